@@ -28,7 +28,7 @@ list(TRANSFORM precompiled PREPEND "--include=")
 set(CORVANE_PCH ${CMAKE_BINARY_DIR}/system.pch)
 execute_process(
     COMMAND ${CMAKE_CXX_COMPILER} ${CORVANE_FLAGS} -fpch-instantiate-templates -Xclang -fno-pch-timestamp
-            ${precompiled} -x c++-header /dev/null -o -
+            ${precompiled} -x c++-header /usr/include/stdc-predef.h -o -
     WORKING_DIRECTORY / OUTPUT_FILE ${CORVANE_PCH}.new COMMAND_ERROR_IS_FATAL ANY)
 file(COPY_FILE ${CORVANE_PCH}.new ${CORVANE_PCH} ONLY_IF_DIFFERENT)
 file(REMOVE ${CORVANE_PCH}.new)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Errors.h"
+
+namespace Platform {
+
+/// The system's dialog for choosing one picture.
+class PicturePicker {
+public:
+    struct Result {
+        enum class Outcome { Picked, Cancelled, Failed };
+
+        Outcome outcome = Outcome::Cancelled;
+        std::string path;
+        /// A square was asked for and the dialog cannot crop: the caller takes the picture's central square.
+        bool needsCrop = false;
+        ErrorText error;
+    };
+
+    virtual ~PicturePicker() = default;
+
+    virtual void Pick(bool cropSquare, std::function<void(const Result&)> answer) = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,105 @@
+#include "bake/frame/Step.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "bake/frame/Files.h"
+#include "bake/frame/Parallel.h"
+
+namespace Bake {
+
+namespace {
+
+/// On a terminal, each line of progress replaces the one before.
+const char* LineStart(FILE* stream) {
+    return isatty(fileno(stream)) ? "\r\x1b[K" : "";
+}
+
+}  // namespace
+
+Step::Step(Settings settings)
+    : _settings(std::move(settings)),
+      _workspace(_settings.project, _settings.build),
+      _cache(_settings.cache),
+      _ledger(_workspace, _settings.name) {}
+
+Step::Task& Step::Add(std::string name, std::function<void(Job&)> work) {
+    return _queue.emplace_back(Task{std::move(name), std::move(work)});
+}
+
+void Step::Run() {
+    std::erase_if(_queue, [this](const Task& task) { return !IsWanted(task); });
+    _total += _queue.size();
+    ParallelFor(_queue.size(), [this](size_t i) {
+        if (!_queue[i].onMainThread) Perform(_queue[i]);
+    });
+    for (const Task& task : _queue)
+        if (task.onMainThread) Perform(task);
+    _queue.clear();
+    _ledger.Save();
+}
+
+bool Step::Finish() {
+    Run();
+    if (_failed == 0 && _settings.only.empty()) _ledger.RemoveStale();
+    _ledger.Save();
+    fmt::print("{}", LineStart(stdout));
+    if (_failed > 0) fmt::print(stderr, "{}: {} of {} jobs failed\n", _settings.name, _failed, _total);
+    return _failed == 0;
+}
+
+void Step::Perform(const Task& task) {
+    try {
+        for (const auto& [path, hash] : Produce(task)) _ledger.Install(task.name, path, hash, _cache.FileOf(hash));
+        std::lock_guard lock(_reportMutex);
+        _done++;
+    } catch (const std::exception& error) {
+        const std::string_view message = error.what();
+        std::lock_guard lock(_reportMutex);
+        fmt::print(stderr, "{}{}{}\n", LineStart(stderr), message.starts_with("assets/") ? "" : task.name + ": ",
+                   message);
+        _done++;
+        _failed++;
+    }
+}
+
+Cache::Result Step::Produce(const Task& task) {
+    const std::string key = KeyOf(task);
+    if (auto result = _cache.Find(key, _workspace)) return *result;
+    const Cache::Claim claim(_cache, key);
+    if (auto result = _cache.Find(key, _workspace)) return *result;
+
+    Job job(_workspace);
+    task.work(job);
+    Cache::Result result = _cache.Store(key, job);
+
+    std::lock_guard lock(_reportMutex);
+    fmt::print("{}  {} {}/{} {}{}", LineStart(stdout), _settings.name, _done + 1, _total, task.name,
+               isatty(STDOUT_FILENO) ? "" : "\n");
+    std::fflush(stdout);
+    return result;
+}
+
+std::string Step::KeyOf(const Task& task) const {
+    std::string text = fmt::format("{}\n{}\n{}\n", _settings.name, task.name, Hash(task.parameters));
+    for (const std::string& beginning : task.code.empty() ? std::vector<std::string>{""} : task.code) {
+        const size_t before = text.size();
+        for (const auto& [path, hash] : _settings.code)
+            if (path.starts_with(beginning)) text += hash;
+        if (text.size() == before) throw std::runtime_error("no source file of this step begins with " + beginning);
+    }
+    return Hash(text);
+}
+
+bool Step::IsWanted(const Task& task) const {
+    const auto& only = _settings.only;
+    return only.empty() || std::any_of(only.begin(), only.end(), [&](const std::string& part) {
+               return task.name.find(part) != std::string::npos;
+           });
+}
+
+}  // namespace Bake

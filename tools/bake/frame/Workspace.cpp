@@ -1,0 +1,66 @@
+#include "bake/frame/Workspace.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "bake/frame/Files.h"
+
+namespace Bake {
+
+namespace fs = std::filesystem;
+
+Workspace::Workspace(fs::path project, fs::path build) : _project(std::move(project)), _build(std::move(build)) {}
+
+fs::path Workspace::Locate(const std::string& path) const {
+    if (path.starts_with('/')) return path;
+    return (path == "assets" || path.starts_with("assets/") ? _project : _build) / path;
+}
+
+std::string Workspace::Read(const std::string& path) const {
+    auto bytes = ReadFile(Locate(path));
+    if (!bytes) throw std::runtime_error("cannot read " + path);
+    return std::move(*bytes);
+}
+
+std::vector<std::string> Workspace::List(const std::string& folder, const std::string& suffix) const {
+    const fs::path root = Locate(folder);
+    std::vector<std::string> paths;
+    if (!fs::is_directory(root)) return paths;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = entry.path().filename();
+        if (entry.is_regular_file() && !name.starts_with('.') && name.ends_with(suffix))
+            paths.push_back(folder / entry.path().lexically_relative(root));
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+std::string Workspace::HashOf(const std::string& path) {
+    if (path.ends_with('/')) return Hash(fmt::format("{}", fmt::join(List(path.substr(0, path.size() - 1)), "\n")));
+    {
+        std::lock_guard lock(_mutex);
+        if (const auto known = _hashes.find(path); known != _hashes.end()) return known->second;
+    }
+    const auto bytes = ReadFile(Locate(path));
+    const std::string hash = bytes ? Hash(*bytes) : "-";
+    Remember(path, hash);
+    return hash;
+}
+
+void Workspace::Remember(const std::string& path, const std::string& hash) {
+    std::lock_guard lock(_mutex);
+    _hashes[path] = hash;
+}
+
+std::string AssetPath(const std::string& bundle, const std::string& path) {
+    return bundle.empty() ? "resources/" + path : "bundles/" + bundle + "/" + path;
+}
+
+std::string DestinationOf(const std::string& source, const std::string& folder) {
+    const std::string path = source.substr(folder.size() + 1);
+    return path.starts_with("bundles/") ? path : AssetPath("", path);
+}
+
+}  // namespace Bake

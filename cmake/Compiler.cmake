@@ -5,7 +5,8 @@ set(CORVANE_FLAGS -std=c++20 -g1 -pthread -ffp-contract=off -Wall -Wextra -Werro
 if(CORVANE_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
     list(APPEND CORVANE_FLAGS -O1 -fno-omit-frame-pointer ${sanitizers})
-    add_link_options(${sanitizers})
+    # Where the kernel randomises addresses widely, a relocated program can land in AddressSanitizer's own heap.
+    add_link_options(${sanitizers} -no-pie)
 else()
     list(APPEND CORVANE_FLAGS -O2)
 endif()

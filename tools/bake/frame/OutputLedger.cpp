@@ -41,6 +41,11 @@ void OutputLedger::Install(const std::string& job, const std::string& path, cons
     _workspace.Remember(path, hash);
 }
 
+bool OutputLedger::IsInstalled(const std::string& path) const {
+    const auto entry = _entries.find(path);
+    return entry != _entries.end() && !entry->second.job.empty();
+}
+
 void OutputLedger::RemoveStale() {
     std::erase_if(_entries, [this](const auto& item) {
         const auto& [path, entry] = item;

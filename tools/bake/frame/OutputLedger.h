@@ -17,6 +17,7 @@ public:
     /// Makes `path` a copy of `source`, whose hash is `hash`. Throws when another job of this run has written it.
     void Install(const std::string& job, const std::string& path, const std::string& hash,
                  const std::filesystem::path& source);
+    bool IsInstalled(const std::string& path) const;
     /// Deletes what earlier runs wrote and this one did not.
     void RemoveStale();
     void Save() const;

@@ -14,7 +14,7 @@ namespace Bake {
 
 namespace {
 
-/// On a terminal, each line of progress replaces the one before.
+/// On a terminal, each line of progress replaces the one before. A log gets a line for each tenth of the jobs.
 const char* LineStart(FILE* stream) {
     return isatty(fileno(stream)) ? "\r\x1b[K" : "";
 }
@@ -54,20 +54,16 @@ bool Step::Finish() {
 
 void Step::Perform(const Task& task) {
     try {
-        for (const auto& [path, hash] : Produce(task)) _ledger.Install(task.name, path, hash, _cache.FileOf(hash));
-        std::lock_guard lock(_reportMutex);
-        _done++;
+        bool hasWorked = false;
+        for (const auto& [path, hash] : Produce(task, hasWorked))
+            _ledger.Install(task.name, path, hash, _cache.FileOf(hash));
+        ReportDone(task, hasWorked);
     } catch (const std::exception& error) {
-        const std::string_view message = error.what();
-        std::lock_guard lock(_reportMutex);
-        fmt::print(stderr, "{}{}{}\n", LineStart(stderr), message.starts_with("assets/") ? "" : task.name + ": ",
-                   message);
-        _done++;
-        _failed++;
+        ReportFailure(task, error.what());
     }
 }
 
-Cache::Result Step::Produce(const Task& task) {
+Cache::Result Step::Produce(const Task& task, bool& hasWorked) {
     const std::string key = KeyOf(task);
     if (auto result = _cache.Find(key, _workspace)) return *result;
     const Cache::Claim claim(_cache, key);
@@ -75,13 +71,28 @@ Cache::Result Step::Produce(const Task& task) {
 
     Job job(_workspace);
     task.work(job);
-    Cache::Result result = _cache.Store(key, job);
+    hasWorked = true;
+    return _cache.Store(key, job);
+}
 
+void Step::ReportDone(const Task& task, bool hasWorked) {
     std::lock_guard lock(_reportMutex);
-    fmt::print("{}  {} {}/{} {}{}", LineStart(stdout), _settings.name, _done + 1, _total, task.name,
-               isatty(STDOUT_FILENO) ? "" : "\n");
+    _done++;
+    if (!hasWorked) return;
+    const bool onTerminal = isatty(STDOUT_FILENO);
+    const bool passedATenth = _done * 10 / _total != (_done - 1) * 10 / _total;
+    if (!onTerminal && !passedATenth) return;
+    fmt::print("{}  {} {}/{} {}{}", LineStart(stdout), _settings.name, _done, _total, task.name,
+               onTerminal ? "" : "\n");
     std::fflush(stdout);
-    return result;
+}
+
+void Step::ReportFailure(const Task& task, std::string_view message) {
+    std::lock_guard lock(_reportMutex);
+    _done++;
+    _failed++;
+    const bool namesItsFile = message.starts_with("assets/");
+    fmt::print(stderr, "{}{}{}\n", LineStart(stderr), namesItsFile ? "" : task.name + ": ", message);
 }
 
 std::string Step::KeyOf(const Task& task) const {

@@ -49,12 +49,16 @@ public:
     Task& Add(std::string name, std::function<void(Job&)> work);
     /// Runs the queued jobs, so that the ones added afterwards can read what these wrote.
     void Run();
+    /// Whether a job that has run so far gave that file.
+    bool HasWritten(const std::string& path) const { return _ledger.IsInstalled(path); }
     /// Runs what is still queued and removes stale outputs. False when a job has failed.
     bool Finish();
 
 private:
     void Perform(const Task& task);
-    Cache::Result Produce(const Task& task);
+    Cache::Result Produce(const Task& task, bool& hasWorked);
+    void ReportDone(const Task& task, bool hasWorked);
+    void ReportFailure(const Task& task, std::string_view message);
     std::string KeyOf(const Task& task) const;
     bool IsWanted(const Task& task) const;
 

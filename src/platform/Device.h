@@ -27,7 +27,7 @@ namespace Platform {
 /// Unless a service says otherwise, its answers arrive on the main thread, inside Update().
 class Device {
 public:
-    explicit Device(Config settings);
+    explicit Device(Config configuration);
     virtual ~Device();
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;

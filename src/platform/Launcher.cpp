@@ -1,0 +1,39 @@
+#include "platform/Launcher.h"
+
+#include <fmt/format.h>
+#include <strings.h>
+
+#include <algorithm>
+
+#include "platform/Web.h"
+
+namespace Platform {
+namespace {
+
+bool IsWebOrStoreLink(const std::string& url) {
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < ' '; })) return false;
+    for (const std::string_view scheme : {"http://", "https://", "market://", "itms-apps://"}) {
+        if (url.size() > scheme.size() && strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Launcher::OpenLink(const std::string& url, Failed failed) {
+    if (IsWebOrStoreLink(url)) {
+        OpenCheckedLink(url, std::move(failed));
+    } else {
+        Report(failed, "Not a web or store link: " + PercentEncode(url, ":/?&=# "));
+    }
+}
+
+void Launcher::Report(const Failed& failed, const ErrorText& error) {
+    if (failed) {
+        failed(error);
+    } else {
+        fmt::print(stderr, "{}\n", error);
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,54 @@
+#include "platform/SettingsStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/JsonFile.h"
+
+namespace Platform {
+
+SettingsStore::SettingsStore(std::filesystem::path file) : _file(std::move(file)) {
+    const nlohmann::json stored = JsonFile::Read(_file);
+    for (const auto& [key, value] : stored.items()) {
+        if (value.is_number_integer()) _values[key] = value.get<int>();
+        if (value.is_number_float()) _values[key] = value.get<float>();
+        if (value.is_string()) _values[key] = value.get<std::string>();
+    }
+}
+
+SettingsStore::~SettingsStore() {
+    Commit();
+}
+
+template <class T>
+T SettingsStore::Get(const std::string& key, const T& fallback) const {
+    const auto found = _values.find(key);
+    return found != _values.end() && std::holds_alternative<T>(found->second) ? std::get<T>(found->second) : fallback;
+}
+
+int SettingsStore::GetInt(const std::string& key, int fallback) const {
+    return Get(key, fallback);
+}
+
+float SettingsStore::GetFloat(const std::string& key, float fallback) const {
+    return Get(key, fallback);
+}
+
+std::string SettingsStore::GetText(const std::string& key, const std::string& fallback) const {
+    return Get(key, fallback);
+}
+
+void SettingsStore::Set(const std::string& key, Value value) {
+    if (Has(key) && _values[key] == value) return;
+    _values[key] = std::move(value);
+    _changed = true;
+}
+
+void SettingsStore::Commit() {
+    if (!_changed) return;
+    _changed = false;
+    nlohmann::json stored = nlohmann::json::object();
+    for (const auto& entry : _values) std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
+    JsonFile::Write(_file, stored);
+}
+
+}  // namespace Platform

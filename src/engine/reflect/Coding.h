@@ -225,8 +225,9 @@ inline constexpr Codec codecOf{
         Clone(*static_cast<T*>(to), *static_cast<const T*>(from), map);
     },
     [](const Value& from, const ReadContext& context) {
-        T discarded{};
-        Read(discarded, from, context);
+        T value{};
+        Read(value, from, context);
+        return Write(value);
     }};
 
 /// "#RRGGBB", "#RRGGBBAA" or a name from `DefineColor`.

@@ -22,6 +22,7 @@ struct ReadContext {
     /// Scene data is strict: an unknown key is an error. A stored record skips it.
     bool strict = false;
     /// The object that a path names, seen from the node being read. Null when there is none.
+    /// The empty path names the nearest accepted object from that node upward.
     std::function<Object*(std::string_view path, const std::function<bool(Object*)>& accepts)> find;
     /// Set while baking, which checks every `TextKey`.
     std::function<bool(std::string_view key)> knowsText;
@@ -42,8 +43,8 @@ struct Codec {
     void (*read)(void* to, const Value& from, const ReadContext& context);
     Value (*write)(const void* from);
     void (*clone)(void* to, const void* from, const CloneMap& map);
-    /// Reads into a value that is thrown away.
-    void (*check)(const Value& from, const ReadContext& context);
+    /// Reads a value and writes it again: that checks it, and turns a path into its object.
+    Value (*resolve)(const Value& from, const ReadContext& context);
 };
 
 struct Field {

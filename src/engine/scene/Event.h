@@ -11,7 +11,8 @@ namespace Engine {
 
 /// A handler named in scene data: `{target: /Hub/Bar, call: OnClickTab, arg: 2}` (`args: [..]` for several).
 /// `call` may be `Class.Method`; it is looked for on the target's components, then on its node (`SetActive`).
-/// Without `target`, the nearest node from the widget upward that has the handler serves.
+/// Without `target`, the nearest node from the widget upward that has the handler serves; then the name
+/// alone will do: `onClick: OnClickClose`.
 struct Binding {
     Ref<Object> target;
     const Method* method = nullptr;

@@ -59,6 +59,7 @@ public:
 private:
     friend class World;
     void Advance();
+    static void DestroyNodes();
     void Activate(SceneRequest& request);
 
     std::deque<std::shared_ptr<SceneRequest>> _requests;

@@ -130,6 +130,12 @@ private:
     class Runner;
     template <class T, class Get, class Set>
     static Tween& Start(Object& owner, T to, float seconds, Get get, Set set);
+    template <auto Get, auto Set>
+    static Tween& StartVector(Node& node, Vec3 to, float seconds);
+    template <auto Get, auto Set>
+    static Tween& StartAxis(Node& node, int axis, float to, float seconds);
+    template <class T>
+    static Tween& StartValue(Object& owner, T from, T to, float seconds, std::function<void(T)> update);
 };
 
 /// Of `to`, `to` - 360 and `to` + 360, the angle nearest to `from`. A tie goes to a shifted one.

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "engine/reflect/Coding.h"
+
+namespace Lumo {
+
+/// Turns a record into a save file and back: indented JSON of its described fields, encrypted.
+/// A `dataPath` begins with a slash and lies in the data folder.
+class OffLineDataUtility {
+public:
+    /// Replaces the file in one step. A refused write leaves the old file and is told on the console.
+    template <class Record>
+    static void SaveData(std::string_view dataPath, const Record& record) {
+        SaveValue(dataPath, Engine::Write(record));
+    }
+
+    /// Nothing when there is no file. One that cannot be read back gives nothing too, and is kept beside itself as
+    /// "<name>.unreadable". Fields that the file lacks keep a new record's values.
+    template <class Record>
+    static std::optional<Record> LoadData(std::string_view dataPath) {
+        Record record;
+        if (!LoadValue(dataPath, [&](const Engine::Value& json) { Engine::Read(record, json); })) return std::nullopt;
+        return record;
+    }
+
+    static std::filesystem::path FullPath(std::string_view dataPath);
+
+private:
+    static void SaveValue(std::string_view dataPath, const Engine::Value& json);
+    static bool LoadValue(std::string_view dataPath, const std::function<void(const Engine::Value&)>& read);
+};
+
+}  // namespace Lumo

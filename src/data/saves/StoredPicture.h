@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "data/Enumerations.h"
+#include "engine/Math.h"
+
+namespace Engine {
+struct Sprite;
+}
+
+namespace Lumo {
+
+/// Where the pictures that belong to the save records lie. All are PNG files in the data folder.
+struct PictureFiles {
+    /// The folder of the thumbnails and custom backgrounds.
+    static std::filesystem::path Folder();
+    static std::filesystem::path Character(Gender gender, int slot);
+    static std::filesystem::path Decoration(int index);
+    static std::filesystem::path CustomBG(int index);
+    static std::filesystem::path Profile();
+};
+
+/// A picture file that is not read until somebody asks for it, so that start-up reads none. Copies share the picture.
+class StoredPicture {
+public:
+    /// No picture.
+    StoredPicture() = default;
+    /// With `requiredSize`, in pixels, a picture of any other size counts as none.
+    explicit StoredPicture(std::filesystem::path file, std::optional<glm::ivec2> requiredSize = {});
+    explicit StoredPicture(std::shared_ptr<Engine::Sprite> sprite);
+
+    /// Null when the file is missing or damaged.
+    std::shared_ptr<Engine::Sprite> Get() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> _state;
+};
+
+}  // namespace Lumo

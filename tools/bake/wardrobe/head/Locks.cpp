@@ -1,0 +1,117 @@
+#include "bake/wardrobe/head/Locks.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Bake::Wardrobe {
+namespace {
+
+constexpr int kVariants = 3;
+constexpr int kLockWidth = 80, kDrawingHeight = 512;
+
+Vec3 Heading(const std::vector<Lock::Station>& stations, size_t i) {
+    return glm::normalize(stations[std::min(i + 1, stations.size() - 1)].position - stations[i ? i - 1 : 0].position);
+}
+
+/// The stations worth a ring: more where the lock bends or narrows, few where it hangs straight.
+std::vector<size_t> Choose(const std::vector<Lock::Station>& stations, float detail) {
+    std::vector<float> cost = {0};
+    for (size_t i = 1; i < stations.size(); ++i) {
+        float bend = glm::distance(Heading(stations, i), Heading(stations, i - 1));
+        float narrowing = std::max(0.0f, stations[i - 1].halfWidth - stations[i].halfWidth);
+        float length = glm::distance(stations[i].position, stations[i - 1].position);
+        cost.push_back(cost.back() + length / 0.13f + bend / 0.55f + narrowing / 0.025f);
+    }
+    std::vector<size_t> chosen;
+    for (float share : Steps(0, cost.back(), std::max(3, int(std::lround(cost.back() * detail))) + 1)) {
+        size_t i = std::lower_bound(cost.begin(), cost.end(), share - 1e-4f) - cost.begin();
+        if (chosen.empty() || i > chosen.back()) chosen.push_back(std::min(i, stations.size() - 1));
+    }
+    return chosen;
+}
+
+/// A thin leaf shape, upright, for strands and glints.
+std::string Sliver(float x, float top, float bottom, float width, Color color, float opacity) {
+    return fmt::format(R"(<path d="M{0} {1}Q{2} {3} {0} {4}Q{5} {3} {0} {1}Z" fill="{6}" opacity="{7}"/>)", x, top,
+                       x + width, (top + bottom) / 2, bottom, x - width, Hex(color), opacity);
+}
+
+std::string DrawLock(int variant, Color color) {
+    std::string svg =
+        fmt::format(R"svg(<rect width="{}" height="{}" fill="url(#edges)"/>)svg", kLockWidth, kDrawingHeight);
+    auto chance = [&](int i) { return std::fmod(float(i * 7 + variant * 23 + 3) * 0.618034f, 1.0f); };
+    for (int i = 0; i < 9; ++i) {
+        float top = float(i) * 52 - 50;
+        bool light = i % 3 == 2;
+        svg += Sliver(14 + 52 * chance(i), top, top + 190, light ? 5 : 2.6f,
+                      light ? Lighten(color, 0.4f) : Shade(color, 0.9f), light ? 0.3f : 0.42f);
+    }
+    float band = kHighlightLevel * kDrawingHeight;
+    for (int i = 0; i < 5; ++i) {
+        float middle = band + 9 * (chance(i + 20) - 0.5f), reach = (i == 2 ? 17 : 8) + 9 * chance(i + 40);
+        svg += Sliver(18 + 11 * float(i), middle - reach, middle + reach, 10, Rgb(0xFFF6EE), 0.34f);
+    }
+    return fmt::format(R"svg(<g transform="translate({})">{}</g>)svg", variant * kLockWidth, svg);
+}
+
+}  // namespace
+
+Mesh Lock::Build() const {
+    std::vector<Ring> top, underside;
+    for (size_t i : Choose(stations, detail)) {
+        const Station& station = stations[i];
+        Vec3 heading = Heading(stations, i);
+        Vec3 side = glm::normalize(glm::cross(station.up, heading));
+        Vec3 up = glm::cross(heading, side);
+        float along = float(i) / float(stations.size() - 1);
+        auto corner = [&](float across, float shade) {
+            float height = station.halfWidth * thickness * (across == 0 ? 0.6f : -0.4f);
+            return Vertex{.position = station.position + side * across * station.halfWidth + up * height,
+                          .normal = glm::normalize(up + side * across * 0.75f),
+                          .uv = {(float(variant % kVariants) + 0.5f + across * 0.48f) / kVariants, station.level},
+                          .color = {tone * shade, tone * shade * (0.8f + 0.2f * shade), tone * shade, 1},
+                          .weights = station.weights,
+                          .outline = 0.15f + 0.85f * Ease(0, 0.3f, along)};
+        };
+        top.push_back({corner(-1, 1), corner(0, 1), corner(1, 1)});
+        underside.push_back({corner(1, 0.74f), corner(-1, 0.74f)});
+    }
+    Mesh mesh;
+    for (const std::vector<Ring>& rows : {top, underside}) {
+        int first = int(mesh.vertices.size()), width = int(rows[0].size());
+        for (const Ring& row : rows) mesh.vertices.insert(mesh.vertices.end(), row.begin(), row.end());
+        for (int a = first; a + width < int(mesh.vertices.size()); ++a) {
+            if ((a - first) % width == width - 1) continue;
+            auto apart = [&](int i) { return mesh.vertices[i].position != mesh.vertices[i + 1].position; };
+            if (apart(a)) mesh.triangles.push_back({a, a + width, a + 1});
+            if (apart(a + width)) mesh.triangles.push_back({a + 1, a + width, a + width + 1});
+        }
+    }
+    return mesh;
+}
+
+float DrawingLevel(Vec3 point) {
+    if (point.y < 0) return std::min(0.99f, 0.36f - point.y * 1.3f);
+    return 0.01f + 0.35f * std::atan2(std::hypot(point.x, point.z), point.y) / (kPi / 2);
+}
+
+PanelId AddHairDrawing(Item& item, Color color, Color tips, float lowest) {
+    Color sheen = Engine::Lerp(color, Color{color.r * 1.3f, color.g * 1.3f, color.b * 1.25f, 1}, 0.6f);
+    sheen = {std::min(sheen.r, 1.0f), std::min(sheen.g, 1.0f), std::min(sheen.b, 1.0f), 1};
+    std::string svg = fmt::format(
+        R"(<linearGradient id="length" x2="0" y2="1"><stop stop-color="{0}"/><stop offset=".1" stop-color="{1}"/>)"
+        R"(<stop offset="{2}" stop-color="{3}"/><stop offset=".3" stop-color="{1}"/>)"
+        R"(<stop offset="{4}" stop-color="{1}"/><stop offset="{5}" stop-color="{6}"/></linearGradient>)"
+        R"(<linearGradient id="edges"><stop stop-color="{7}" stop-opacity=".7"/>)"
+        R"(<stop offset=".32" stop-color="{7}" stop-opacity="0"/><stop offset=".68" stop-color="{7}" stop-opacity="0"/>)"
+        R"(<stop offset="1" stop-color="{7}" stop-opacity=".7"/></linearGradient>)"
+        R"svg(<rect width="{8}" height="{9}" fill="url(#length)"/>)svg",
+        Hex(Shade(color, 0.35f)), Hex(color), kHighlightLevel, Hex(sheen), std::max(0.31f, 0.12f + lowest * 0.45f),
+        lowest, Hex(tips), Hex(Shade(color, 0.6f)), kLockWidth * kVariants, kDrawingHeight);
+    for (int variant = 0; variant < kVariants; ++variant) svg += DrawLock(variant, color);
+    return item.AddPanel(kLockWidth * kVariants, kDrawingHeight, svg);
+}
+
+}  // namespace Bake::Wardrobe

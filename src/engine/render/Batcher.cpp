@@ -1,0 +1,277 @@
+#include "engine/render/Batcher.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Shader.h"
+
+namespace Engine {
+namespace {
+
+/// A draw call takes about as long as this many extra texture fetches or blends.
+constexpr float PixelsWorthACall = 40000;
+/// With more texels than this to a pixel, plain filtering would skip some, and the smaller levels are used.
+constexpr float MostTexelsPerPixel = 3;
+constexpr float Far = 1e9f;
+
+Pixel Premultiplied(Pixel color, const Paint& paint) {
+    const float alpha = Clamp01(color.a / 255.f * paint.tint.a), scale = alpha / 255;
+    return Pixel::From({color.r * paint.tint.r * scale, color.g * paint.tint.g * scale, color.b * paint.tint.b * scale,
+                        paint.additive ? 0 : alpha});
+}
+
+/// Whether a rectangle's sides stay level and plumb on the screen.
+bool StaysUpright(const Mat4& toClip) {
+    constexpr float Tolerance = 1e-4f;
+    const Vec4 x = glm::abs(toClip[0]), y = glm::abs(toClip[1]);
+    return x.y + x.w <= x.x * Tolerance && y.x + y.w <= y.y * Tolerance;
+}
+
+}  // namespace
+
+void AppendQuad(std::vector<QuadVertex>& quads, const Rect& rect, Vec2 uvLowerLeft, Vec2 uvUpperRight, Pixel color) {
+    const Vec2 min = rect.Min(), max = rect.Max();
+    quads.push_back({min, uvLowerLeft, color});
+    quads.push_back({{min.x, max.y}, {uvLowerLeft.x, uvUpperRight.y}, color});
+    quads.push_back({max, uvUpperRight, color});
+    quads.push_back({{max.x, min.y}, {uvUpperRight.x, uvLowerLeft.y}, color});
+}
+
+void Batcher::Begin(const Mat4& viewProjection, Vec2 pixelSize) {
+    _viewProjection = viewProjection;
+    _pixelSize = pixelSize;
+    _clips.assign(1, {{{0, 0}, pixelSize}});
+    _vertices.clear();
+}
+
+void Batcher::Draw(std::span<const QuadVertex> quads, const Mat4& toWorld, const Paint& paint) {
+    if (paint.tint.a <= 0 || IsClippedAway()) return;
+    const Piece piece = Stage(quads, toWorld, paint);
+    if (_staged.empty()) return;
+    if (!CanJoin(piece, paint.depthTested)) Flush();
+    Commit(piece, paint.depthTested);
+}
+
+void Batcher::PushClip(const Rect& rect, const Mat4& toWorld) {
+    if (!StaysUpright(_viewProjection * toWorld)) {
+        _scratch.clear();
+        AppendQuad(_scratch, rect, {}, {});
+        return PushMask(_scratch, toWorld, nullptr);
+    }
+    Flush();
+    const Box box = BoxOf(rect, toWorld).Within(_clips.back().box);
+    _clips.push_back({{glm::round(box.min), glm::round(box.max)}, _clips.back().maskDepth});
+}
+
+void Batcher::PushMask(std::span<const QuadVertex> quads, const Mat4& toWorld, const Texture* texture) {
+    Flush();
+    const Piece piece = Stage(quads, toWorld, {.texture = texture});
+    Clip clip = {{}, _clips.back().maskDepth};
+    if (!_staged.empty()) {
+        Commit(piece, false);
+        Submit(Stencil::Raise);
+        clip = {{glm::floor(piece.box.min), glm::ceil(piece.box.max)}, clip.maskDepth + 1};
+    }
+    _clips.push_back(clip);
+}
+
+void Batcher::Pop() {
+    if (_clips.size() < 2) return;
+    Flush();
+    if (_clips.back().maskDepth > _clips[_clips.size() - 2].maskDepth) {
+        // The whole screen, cut down to the mask's box by the scissor.
+        _staged.clear();
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+            _staged.push_back({Vec4(corner, 0, 1), {}, {255, 255, 255, 255}, 0});
+        }
+        Commit({}, false);
+        Submit(Stencil::Lower);
+    }
+    _clips.pop_back();
+}
+
+bool Batcher::IsClippedAway() const {
+    return _clips.back().box.Area() <= 0;
+}
+
+bool Batcher::CanShow(const Rect& rect, const Mat4& toWorld) const {
+    return BoxOf(rect, toWorld).Within(_clips.back().box).Area() > 0;
+}
+
+Vec2 Batcher::ToPixels(const Vec4& position) const {
+    return (Vec2(position) / position.w * 0.5f + 0.5f) * _pixelSize;
+}
+
+Batcher::Box Batcher::BoxOf(const Vertex* quad) const {
+    Box box{Vec2(Far), Vec2(-Far)};
+    int behind = 0;
+    for (int i = 0; i < 4; ++i) {
+        behind += quad[i].position.w <= 0;
+        const Vec2 pixel = ToPixels(quad[i].position);
+        box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
+    }
+    if (behind == 0) return box;
+    return behind == 4 ? Box{} : Box{{0, 0}, _pixelSize};
+}
+
+Batcher::Box Batcher::BoxOf(const Rect& rect, const Mat4& toWorld) const {
+    const Mat4 toClip = _viewProjection * toWorld;
+    Vertex quad[4] = {};
+    for (int i = 0; i < 4; ++i) quad[i].position = toClip * Vec4(rect.Min() + rect.Size() * Vec2(i % 2, i / 2), 0, 1);
+    return BoxOf(quad);
+}
+
+/// Projects the quads that can show into `_staged`.
+Batcher::Piece Batcher::Stage(std::span<const QuadVertex> quads, const Mat4& toWorld, const Paint& paint) {
+    const Mat4 toClip = _viewProjection * toWorld;
+    Piece piece{.box = {Vec2(Far), Vec2(-Far)}};
+    _staged.clear();
+    Pixel straight, color;
+    for (size_t first = 0; first + 4 <= quads.size(); first += 4) {
+        Vertex quad[4];
+        bool shows = false, opaque = true;
+        for (size_t i = 0; i < 4; ++i) {
+            const QuadVertex& corner = quads[first + i];
+            if (corner.color != straight) color = Premultiplied(straight = corner.color, paint);
+            quad[i] = {toClip[0] * corner.position.x + toClip[1] * corner.position.y + toClip[3], corner.uv, color, 0};
+            shows |= color != Pixel{};
+            opaque &= color.a == 255;
+        }
+        const Box box = BoxOf(quad).Within(_clips.back().box);
+        if (!shows || !(box.Area() > 0)) continue;
+        _staged.insert(_staged.end(), quad, quad + 4);
+        piece.box = {glm::min(piece.box.min, box.min), glm::max(piece.box.max, box.max)};
+        piece.area += box.Area();
+        piece.opaque &= opaque;
+    }
+    if (paint.texture && !_staged.empty()) {
+        piece.opaque &= paint.texture->IsOpaque();
+        piece.slot = {paint.texture, IsReduced(*paint.texture)};
+    }
+    return piece;
+}
+
+/// Judges by both sides of the first staged quad.
+bool Batcher::IsReduced(const Texture& texture) const {
+    const auto isReducedToward = [&](const Vertex& corner) {
+        const float texels = glm::length((corner.uv - _staged[0].uv) * Vec2(texture.Width(), texture.Height()));
+        return texels > glm::distance(ToPixels(corner.position), ToPixels(_staged[0].position)) * MostTexelsPerPixel;
+    };
+    return isReducedToward(_staged[1]) && isReducedToward(_staged[3]);
+}
+
+int Batcher::FindSlot(const Slot& slot) const {
+    const auto end = _slots.begin() + _slotCount;
+    const auto found = std::find(_slots.begin(), end, slot);
+    return found == end ? -1 : static_cast<int>(found - _slots.begin());
+}
+
+/// Every pixel of a batch pays for all its textures and for its blending, so a large piece is better off alone.
+bool Batcher::CanJoin(const Piece& piece, bool depthTested) const {
+    if (_vertices.empty()) return true;
+    const bool hasTexture = piece.slot.texture != nullptr;
+    const bool addsTexture = hasTexture && FindSlot(piece.slot) < 0;
+    if (depthTested != _depthTested || _slotCount + addsTexture > MaxTextures) return false;
+    const int extraForPiece = _slotCount + addsTexture - hasTexture + (piece.opaque && !_opaque);
+    const int extraForBatch = addsTexture + (_opaque && !piece.opaque);
+    return piece.area * static_cast<float>(extraForPiece) + _area * static_cast<float>(extraForBatch) <
+           PixelsWorthACall;
+}
+
+void Batcher::Commit(const Piece& piece, bool depthTested) {
+    if (_vertices.empty()) {
+        _slotCount = 0;
+        _area = 0;
+        _opaque = true;
+        _hasPlainQuads = false;
+        _depthTested = depthTested;
+    }
+    int slot = FindSlot(piece.slot);
+    if (!piece.slot.texture) {
+        _hasPlainQuads = true;
+    } else if (slot < 0) {
+        slot = _slotCount++;
+        _slots[slot] = piece.slot;
+    }
+    for (Vertex& vertex : _staged) vertex.slot = static_cast<float>(slot);
+    _vertices.insert(_vertices.end(), _staged.begin(), _staged.end());
+    _area += piece.area;
+    _opaque &= piece.opaque;
+}
+
+void Batcher::Flush() {
+    if (!_vertices.empty()) Submit(Stencil::Test);
+}
+
+void Batcher::Submit(Stencil stencil) {
+    uint32_t features = (1u << _slotCount) - 1;
+    if (_hasPlainQuads && _slotCount > 0) features |= Shader::PlainQuads;
+    if (stencil == Stencil::Raise) features |= Shader::CutOut;
+    Shader::Use(Shader::Family::Quad, features);
+    for (int i = 0; i < _slotCount; ++i) _slots[i].texture->Bind(i, _slots[i].reduced);
+    SetState(stencil);
+    UploadVertices();
+
+    const size_t triangles = _vertices.size() / 2;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles * 3), GL_UNSIGNED_INT, nullptr);
+    Renderer::CountDraw(triangles);
+    _vertices.clear();
+
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Batcher::SetState(Stencil stencil) const {
+    const Clip& clip = _clips.back();
+    const auto turn = [](GLenum switchName, bool on) { on ? glEnable(switchName) : glDisable(switchName); };
+    turn(GL_BLEND, !_opaque);
+    turn(GL_DEPTH_TEST, _depthTested);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    if (_clips.size() > 1) {
+        const glm::ivec2 corner(clip.box.min), size(clip.box.max - clip.box.min);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(corner.x, corner.y, size.x, size.y);
+    }
+    if (stencil == Stencil::Test && clip.maskDepth == 0) return;
+
+    // A pixel's stencil value is the number of masks that it lies inside.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, clip.maskDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, stencil == Stencil::Test ? GL_KEEP : stencil == Stencil::Raise ? GL_INCR : GL_DECR);
+    if (stencil != Stencil::Test) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    turn(GL_SAMPLE_ALPHA_TO_COVERAGE, stencil == Stencil::Raise);
+}
+
+void Batcher::UploadVertices() {
+    const bool isNew = _vertexArray.Create();
+    _vertexBuffer.Create();
+    glBindVertexArray(_vertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
+    if (isNew) {
+        DescribeAttribute(0, 4, AttributeType::Float, sizeof(Vertex), offsetof(Vertex, position));
+        DescribeAttribute(1, 2, AttributeType::Float, sizeof(Vertex), offsetof(Vertex, uv));
+        DescribeAttribute(2, 4, AttributeType::Byte, sizeof(Vertex), offsetof(Vertex, color));
+        DescribeAttribute(3, 1, AttributeType::Float, sizeof(Vertex), offsetof(Vertex, slot));
+        _indexBuffer.Create();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
+        _indexedQuads = 0;
+    }
+    glBufferData(GL_ARRAY_BUFFER, std::span(_vertices).size_bytes(), _vertices.data(), GL_STREAM_DRAW);
+    if (_vertices.size() / 4 <= _indexedQuads) return;
+
+    _indexedQuads = std::max<size_t>(_vertices.size() / 2, 1024);
+    std::vector<uint32_t> indices;
+    for (uint32_t quad = 0; quad < _indexedQuads; ++quad) {
+        for (const uint32_t corner : {0, 1, 2, 2, 3, 0}) indices.push_back(quad * 4 + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
+}  // namespace Engine

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/gl/GlObject.h"
+
+namespace Engine {
+
+class Texture;
+
+/// A corner of a flat quad. Four in a row, going round either way, make a quad; a repeated corner makes a triangle.
+struct QuadVertex {
+    Vec2 position;
+    Vec2 uv;
+    /// Straight alpha.
+    Pixel color{255, 255, 255, 255};
+};
+
+/// Appends the quad that covers `rect`.
+void AppendQuad(std::vector<QuadVertex>& quads, const Rect& rect, Vec2 uvLowerLeft, Vec2 uvUpperRight,
+                Pixel color = {255, 255, 255, 255});
+
+/// How quads are filled.
+struct Paint {
+    /// Null is plain white. It must live until the frame is drawn.
+    const Texture* texture = nullptr;
+    /// Multiplies the vertices' colours.
+    Color tint;
+    /// Adds light instead of covering.
+    bool additive = false;
+    /// Lets nearer meshes hide the quads.
+    bool depthTested = false;
+};
+
+/// Draws flat quads in the order given, in as few calls as is worth while. It drops what is transparent, off screen
+/// or clipped away, and does not blend what is opaque.
+class Batcher {
+public:
+    void Draw(std::span<const QuadVertex> quads, const Mat4& toWorld, const Paint& paint);
+
+    /// Until the matching `Pop`, only what lies inside `rect` is drawn. Clips and masks nest.
+    void PushClip(const Rect& rect, const Mat4& toWorld);
+    /// Until the matching `Pop`, only what lies on the quads' non-transparent part is drawn. They do not show.
+    void PushMask(std::span<const QuadVertex> quads, const Mat4& toWorld, const Texture* texture);
+    void Pop();
+    /// True when the clips leave nothing, so that the caller can skip all that they hold.
+    bool IsClippedAway() const;
+    /// False when nothing within `rect` could show.
+    bool CanShow(const Rect& rect, const Mat4& toWorld) const;
+
+    /// For the renderer: starts on a view, with no clip.
+    void Begin(const Mat4& viewProjection, Vec2 pixelSize);
+    /// For the renderer: draws what is waiting.
+    void Flush();
+
+private:
+    static constexpr int MaxTextures = 4;
+
+    struct Vertex {
+        Vec4 position;
+        Vec2 uv;
+        Pixel color;
+        float slot;
+    };
+    /// A rectangle in pixels.
+    struct Box {
+        Vec2 min, max;
+
+        Box Within(const Box& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
+        float Area() const { return std::max(max.x - min.x, 0.f) * std::max(max.y - min.y, 0.f); }
+    };
+    struct Clip {
+        Box box;
+        int maskDepth = 0;
+    };
+    struct Slot {
+        const Texture* texture = nullptr;
+        bool reduced = false;
+
+        bool operator==(const Slot&) const = default;
+    };
+    /// What has just been staged.
+    struct Piece {
+        Box box;
+        float area = 0;
+        bool opaque = true;
+        Slot slot;
+    };
+    enum class Stencil { Test, Raise, Lower };
+
+    Vec2 ToPixels(const Vec4& position) const;
+    Box BoxOf(const Vertex* quad) const;
+    Box BoxOf(const Rect& rect, const Mat4& toWorld) const;
+    Piece Stage(std::span<const QuadVertex> quads, const Mat4& toWorld, const Paint& paint);
+    bool IsReduced(const Texture& texture) const;
+    bool CanJoin(const Piece& piece, bool depthTested) const;
+    int FindSlot(const Slot& slot) const;
+    void Commit(const Piece& piece, bool depthTested);
+    void Submit(Stencil stencil);
+    void SetState(Stencil stencil) const;
+    void UploadVertices();
+
+    Mat4 _viewProjection;
+    Vec2 _pixelSize;
+    std::vector<Clip> _clips;
+    std::vector<Vertex> _staged;
+    std::vector<QuadVertex> _scratch;
+
+    // The batch that is waiting.
+    std::vector<Vertex> _vertices;
+    std::array<Slot, MaxTextures> _slots;
+    int _slotCount = 0;
+    float _area = 0;
+    bool _opaque = false, _depthTested = false, _hasPlainQuads = false;
+
+    GlObject _vertexArray{GlObject::Kind::VertexArray};
+    GlObject _vertexBuffer{GlObject::Kind::Buffer}, _indexBuffer{GlObject::Kind::Buffer};
+    size_t _indexedQuads = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,159 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/Console.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Screen.h"
+
+namespace Engine {
+namespace {
+
+/// Distances closer together than this count as equal, so that rounding cannot reorder things in one plane.
+constexpr float DistanceStep = 1.f / 1024;
+/// How far the overlay reaches before and behind the screen, in pixels.
+constexpr float OverlayDepth = 10000;
+
+Renderer::Statistics statistics;
+
+/// Null is the window.
+void DirectDrawingTo(RenderTarget* target) {
+    GlObject::DeleteReleased();
+    if (target) {
+        target->Bind();
+        glViewport(0, 0, target->Width(), target->Height());
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, Screen::Width(), Screen::Height());
+    }
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void Wipe(Camera::Clear clear, const Color& color) {
+    if (clear == Camera::Clear::Nothing) return;
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (clear == Camera::Clear::Color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+}  // namespace
+
+void Renderer::DrawFrame() {
+    Current().DrawScreen(nullptr);
+}
+
+Bitmap Renderer::Capture() {
+    RenderTarget target(Screen::Width(), Screen::Height());
+    Current().DrawScreen(&target);
+    return target.Read();
+}
+
+const Renderer::Statistics& Renderer::Drawn() {
+    return statistics;
+}
+
+void Renderer::CountDraw(size_t triangles) {
+    ++statistics.drawCalls;
+    statistics.triangles += triangles;
+}
+
+void Renderer::ReleaseContext() {
+    GlObject::ForgetContext();
+}
+
+std::span<Camera* const> Renderer::Cameras() {
+    // An insertion sort keeps cameras of one depth in order, and allocates nothing.
+    const auto isBelow = [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); };
+    for (auto next = _cameras.begin(); next != _cameras.end(); ++next) {
+        std::rotate(std::upper_bound(_cameras.begin(), next, *next, isBelow), next, next + 1);
+    }
+    return _cameras;
+}
+
+void Renderer::DrawScreen(RenderTarget* target) {
+    statistics = {};
+    DirectDrawingTo(target);
+    const auto cameras = Cameras();
+    if (cameras.empty() || cameras[0]->_clear != Camera::Clear::Color || cameras[0]->Target()) {
+        Wipe(Camera::Clear::Color, Color::Black());
+    }
+    for (size_t i = 0; i < _cameras.size(); ++i) {
+        if (!_cameras[i]->Target()) DrawCamera(*_cameras[i]);
+    }
+    const Vec2 size = Screen::Size();
+    const Mat4 projection = glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -OverlayDepth, OverlayDepth);
+    const View overlay{nullptr, size, Mat4(1), projection, _batcher};
+    Gather(overlay);
+    DrawGathered(overlay);
+}
+
+void Renderer::Render(const Camera& camera) {
+    DirectDrawingTo(camera.Target().get());
+    DrawCamera(camera);
+}
+
+void Renderer::DrawCamera(const Camera& camera) {
+    const View view{&camera, camera.PixelSize(), camera.ViewMatrix(), camera.ProjectionMatrix(), _batcher};
+    Gather(view);
+    // Wiping depth is not free, and only matters to what is drawn here.
+    if (camera._clear == Camera::Clear::Color || !_entries.empty()) Wipe(camera._clear, camera._background);
+    DrawGathered(view);
+}
+
+void Renderer::Gather(const View& view) {
+    _entries.clear();
+    for (Drawable* drawable : _drawables) {
+        if (drawable->IsSeenBy(view.camera)) _entries.push_back({drawable, {}});
+    }
+    for (const Entry& entry : _entries) {
+        if (entry.drawable) Console::Guard([&] { entry.drawable->Prepare(view); });
+    }
+    std::erase_if(_entries, [](const Entry& entry) { return !entry.drawable || !entry.drawable->IsRunning(); });
+
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        const Drawable& drawable = *_entries[i].drawable;
+        const Sorted& place = PlaceOf(drawable);
+        const float distance = (view.toView * Vec4(place.GetNode().Position(), 1)).z;
+        const float nearness = std::isfinite(distance) ? -std::round(distance / DistanceStep) : 0;
+        _entries[i].key = {place.GetSortingLayer(), place.SortingOrder(),  nearness,
+                           drawable.IsSpatial(),    drawable.BlendOrder(), i};
+    }
+    std::sort(_entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+}
+
+const Sorted& Renderer::PlaceOf(const Drawable& drawable) const {
+    if (!drawable.IsSpatial() || _groups.empty()) return drawable;
+    for (const Node* node = &drawable.GetNode(); node; node = node->Parent()) {
+        for (const DrawGroup* group : _groups) {
+            if (&group->GetNode() == node) return *group;
+        }
+    }
+    return drawable;
+}
+
+void Renderer::DrawGathered(const View& view) {
+    _batcher.Begin(view.projection * view.toView, view.pixelSize);
+    const auto isFlat = [](const Entry& entry) { return !entry.drawable->IsSpatial(); };
+    for (auto next = _entries.begin(); next != _entries.end();) {
+        const auto end = isFlat(*next) ? next + 1 : std::find_if(next, _entries.end(), isFlat);
+        if (!isFlat(*next)) DrawSolids({next, end}, view);
+        for (; next != end; ++next) Console::Guard([&] { next->drawable->Draw(view); });
+    }
+    _batcher.Flush();
+}
+
+/// Nearest first and outlines last, so that hidden pixels fail the depth test before they are shaded.
+void Renderer::DrawSolids(std::span<const Entry> entries, const View& view) {
+    _batcher.Flush();
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) entry->drawable->DrawSolid(view);
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) entry->drawable->DrawOutline(view);
+}
+
+}  // namespace Engine

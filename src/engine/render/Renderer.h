@@ -1,0 +1,66 @@
+#pragma once
+
+#include <span>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+class RenderTarget;
+
+/// Knows the running cameras and drawables, and draws them in order. Only drawing needs the graphics context.
+class Renderer : public System {
+public:
+    struct Statistics {
+        size_t drawCalls = 0, triangles = 0;
+    };
+
+    /// Draws every camera, and the overlay, into the window.
+    static void DrawFrame();
+    /// The same picture, drawn off screen.
+    static Bitmap Capture();
+    /// Since the last frame or capture began.
+    static const Statistics& Drawn();
+    /// For a program that goes on after its graphics context: all is sent again to the next one.
+    static void ReleaseContext();
+
+    static Renderer& Current() { return World::Use<Renderer>(); }
+    /// In the order they draw.
+    std::span<Camera* const> Cameras();
+
+    // For cameras and drawables.
+    void Add(Camera& camera) { _cameras.push_back(&camera); }
+    void Remove(Camera& camera) { std::erase(_cameras, &camera); }
+    void Add(DrawGroup& group) { _groups.push_back(&group); }
+    void Remove(DrawGroup& group) { std::erase(_groups, &group); }
+    void Add(Drawable& drawable) { _drawables.push_back(&drawable); }
+    void Remove(Drawable& drawable) { std::erase(_drawables, &drawable); }
+    void Render(const Camera& camera);
+    static void CountDraw(size_t triangles);
+
+private:
+    struct Entry {
+        Ref<Drawable> drawable;
+        /// Layer, order, nearness, whether spatial, blend order, and the order of enabling.
+        std::tuple<SortingLayer, int, float, bool, int, size_t> key;
+    };
+
+    void DrawScreen(RenderTarget* target);
+    void DrawCamera(const Camera& camera);
+    void DrawGathered(const View& view);
+    void Gather(const View& view);
+    const Sorted& PlaceOf(const Drawable& drawable) const;
+    void DrawSolids(std::span<const Entry> entries, const View& view);
+
+    std::vector<Camera*> _cameras;
+    std::vector<DrawGroup*> _groups;
+    std::vector<Drawable*> _drawables;
+    std::vector<Entry> _entries;
+    Batcher _batcher;
+};
+
+}  // namespace Engine

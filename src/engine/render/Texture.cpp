@@ -1,0 +1,128 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/assets/AssetSource.h"
+
+namespace Engine {
+namespace {
+
+uint8_t Scaled(uint8_t channel, uint8_t alpha) {
+    return static_cast<uint8_t>((channel * alpha + 127) / 255);
+}
+
+void Premultiply(Bitmap& bitmap) {
+    for (Pixel& p : bitmap.Pixels()) {
+        if (p.a != 255) p = {Scaled(p.r, p.a), Scaled(p.g, p.a), Scaled(p.b, p.a), p.a};
+    }
+}
+
+GLuint SamplerFor(bool repeats, bool reduced) {
+    constexpr auto Kind = GlObject::Kind::Sampler;
+    static GlObject samplers[] = {GlObject(Kind), GlObject(Kind), GlObject(Kind), GlObject(Kind)};
+    GlObject& sampler = samplers[repeats * 2 + reduced];
+    if (sampler.Create()) {
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_MIN_FILTER, reduced ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    return sampler.Name();
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(AssetSource& source, const std::string& path) {
+    auto file = source.ReadText(path + ".png");
+    return file ? FromFile(std::move(*file)) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::FromFile(std::string file) {
+    const auto size = Bitmap::Measure(file);
+    if (!size) return nullptr;
+    std::shared_ptr<Texture> texture(new Texture(size->x, size->y));
+    texture->_file = std::move(file);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
+    std::shared_ptr<Texture> texture(new Texture(bitmap.Width(), bitmap.Height()));
+    texture->_bitmap = std::move(bitmap);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::ForCoverage(int width, int height) {
+    std::shared_ptr<Texture> texture(new Texture(std::max(width, 1), std::max(height, 1)));
+    texture->_coverage.resize(static_cast<size_t>(texture->_width) * texture->_height);
+    return texture;
+}
+
+Bitmap Texture::ToBitmap() const {
+    return _file.empty() ? _bitmap : Bitmap::Decode(_file).value_or(Bitmap());
+}
+
+void Texture::WriteCoverage(int x, int y, int width, int height, std::span<const uint8_t> rows) {
+    if (_coverage.empty() || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > _width ||
+        y + height > _height || rows.size() < static_cast<size_t>(width) * height) {
+        return;
+    }
+    for (size_t row = 0; row < static_cast<size_t>(height); ++row) {
+        std::copy_n(&rows[row * width], width, &_coverage[(y + row) * _width + x]);
+    }
+    _changedTop = _changedTop < _changedBottom ? std::min(_changedTop, y) : y;
+    _changedBottom = std::max(_changedBottom, y + height);
+}
+
+bool Texture::IsOpaque() const {
+    if (!_object.Exists()) Upload();
+    return _isOpaque;
+}
+
+void Texture::Bind(int unit, bool reduced) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (!_object.Exists()) Upload();
+    glBindTexture(GL_TEXTURE_2D, _object.Name());
+    if (_changedTop < _changedBottom) UploadCoverageRows();
+    if (reduced && !_hasLevels) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        _hasLevels = true;
+    }
+    glBindSampler(unit, SamplerFor(_repeats, reduced));
+}
+
+void Texture::Upload() const {
+    _object.Create();
+    _hasLevels = false;
+    glBindTexture(GL_TEXTURE_2D, _object.Name());
+    if (_coverage.empty()) return UploadPicture();
+
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _width, _height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    _changedTop = 0;
+    _changedBottom = _height;
+}
+
+void Texture::UploadPicture() const {
+    Bitmap bitmap = ToBitmap();
+    if (bitmap.Empty()) bitmap = Bitmap(1, 1);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    while (std::max(bitmap.Width(), bitmap.Height()) > std::max(largest, 1)) bitmap = bitmap.Halved();
+    _isOpaque = bitmap.IsOpaque();
+    if (!_isOpaque) Premultiply(bitmap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.Pixels().data());
+}
+
+void Texture::UploadCoverageRows() const {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _changedTop, _width, _changedBottom - _changedTop, GL_RED, GL_UNSIGNED_BYTE,
+                    &_coverage[static_cast<size_t>(_changedTop) * _width]);
+    _changedTop = _changedBottom = 0;
+    _hasLevels = false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/gl/GlObject.h"
+
+namespace Engine {
+
+class AssetSource;
+
+/// A picture to draw with. It is decoded and sent to the graphics context when first drawn, so logic needs neither.
+/// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.
+class Texture {
+public:
+    /// The file `<path>.png`; null when it is missing or no picture.
+    static std::shared_ptr<Texture> Load(AssetSource& source, const std::string& path);
+    /// From the bytes of a PNG or JPEG file; null when the header is damaged. Damage further in draws as nothing.
+    static std::shared_ptr<Texture> FromFile(std::string file);
+    static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+    /// A transparent sheet of one byte a pixel, drawn as white of that coverage: for glyphs.
+    static std::shared_ptr<Texture> ForCoverage(int width, int height);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    /// The picture's pixels; empty for a coverage sheet or a damaged file.
+    Bitmap ToBitmap() const;
+    /// Overwrites a block of a coverage sheet with `height` rows of `width` bytes, the top one first.
+    void WriteCoverage(int x, int y, int width, int height, std::span<const uint8_t> rows);
+    /// Whether coordinates outside 0 to 1 tile the picture; otherwise they take its edge.
+    void SetRepeats(bool repeats) { _repeats = repeats; }
+    bool Repeats() const { return _repeats; }
+
+    /// For the renderer: puts the texture, premultiplied, on a texture unit. `reduced` adds its smaller levels.
+    void Bind(int unit, bool reduced) const;
+    /// For the renderer: whether no pixel is transparent. It decodes the picture.
+    bool IsOpaque() const;
+
+private:
+    Texture(int width, int height) : _width(width), _height(height) {}
+    void Upload() const;
+    void UploadPicture() const;
+    void UploadCoverageRows() const;
+
+    int _width, _height;
+    bool _repeats = false;
+    // Exactly one of these three holds the pixels.
+    std::string _file;
+    Bitmap _bitmap;
+    std::vector<uint8_t> _coverage;
+
+    mutable GlObject _object{GlObject::Kind::Texture};
+    mutable int _changedTop = 0, _changedBottom = 0;
+    mutable bool _isOpaque = false, _hasLevels = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,98 @@
+#include "engine/render/gl/Shader.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace Engine {
+namespace {
+
+constexpr const char* FeatureMacros[] = {"TEXTURE0", "TEXTURE1",     "TEXTURE2",  "TEXTURE3", "PLAIN_QUADS",
+                                         "CUT_OUT",  "SKIN_MASK",    "OUTLINE",   "TOON",     "GLOSS",
+                                         "GLOSSY",   "DOUBLE_SIDED", "SOFT_EDGE", "ADDITIVE", "SOLID"};
+constexpr const char* UniformNames[] = {"uToView",    "uProjection", "uNormalToView", "uColor",         "uSkinColor",
+                                        "uTiling",    "uDepthBias",  "uOutline",      "uHalfPixelSize", "uShade",
+                                        "uSkinShade", "uLight",      "uRim",          "uGloss"};
+static_assert(std::size(UniformNames) == static_cast<size_t>(Shader::Uniform::Count));
+
+std::string SourceOf(const std::string& file, uint32_t features) {
+    static const std::map<std::string, const char*> sources = {
+#include "ShaderSources.inc"
+    };
+    std::string text = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
+    for (size_t bit = 0; bit < std::size(FeatureMacros); ++bit) {
+        if (features & (1u << bit)) text += fmt::format("#define {}\n", FeatureMacros[bit]);
+    }
+    return text + "#line 1\n" + sources.at(file);
+}
+
+/// Returns the compiler's complaints.
+std::string Attach(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    char log[1024] = "";
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return log;
+}
+
+}  // namespace
+
+const Shader& Shader::Use(Family family, uint32_t features) {
+    static std::map<std::pair<Family, uint32_t>, Shader> shaders;
+    Shader& shader = shaders[{family, features}];
+    if (shader._program.Create()) shader.Build(family, features);
+    glUseProgram(shader._program.Name());
+    return shader;
+}
+
+void Shader::Build(Family family, uint32_t features) {
+    const std::string name = family == Family::Quad ? "quad" : "mesh";
+    const GLuint program = _program.Name();
+    std::string log = Attach(program, GL_VERTEX_SHADER, SourceOf(name + ".vert", features));
+    log += Attach(program, GL_FRAGMENT_SHADER, SourceOf(name + ".frag", features));
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        _program.Release();
+        throw std::runtime_error(fmt::format("The {} shader does not compile: {}", name, log));
+    }
+    glUseProgram(program);
+    for (size_t i = 0; i < _locations.size(); ++i) _locations[i] = glGetUniformLocation(program, UniformNames[i]);
+    for (int unit = 0; unit < 4; ++unit) {
+        glUniform1i(glGetUniformLocation(program, fmt::format("uTexture{}", unit).c_str()), unit);
+    }
+}
+
+void Shader::Set(Uniform uniform, float value) const {
+    glUniform1f(Location(uniform), value);
+}
+
+void Shader::Set(Uniform uniform, Vec2 value) const {
+    glUniform2fv(Location(uniform), 1, &value.x);
+}
+
+void Shader::Set(Uniform uniform, Vec3 value) const {
+    glUniform3fv(Location(uniform), 1, &value.x);
+}
+
+void Shader::Set(Uniform uniform, Vec4 value) const {
+    glUniform4fv(Location(uniform), 1, &value.x);
+}
+
+void Shader::Set(Uniform uniform, const glm::mat3& value) const {
+    glUniformMatrix3fv(Location(uniform), 1, GL_FALSE, &value[0].x);
+}
+
+void Shader::Set(Uniform uniform, const Mat4& value) const {
+    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
+}
+
+}  // namespace Engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/model/Material.h"
+#include "engine/render/model/Mesh.h"
+#include "engine/tween/Tintable.h"
+
+namespace Engine {
+
+struct Model;
+struct ModelNode;
+
+/// Draws the mesh of one node of a model, where its own node stands.
+class MeshRenderer : public Drawable, public Tintable {
+public:
+    /// `node` is an index into the model's nodes. A mesh with skin gets "_USE_SKIN_COLOR" 1, any other 0.
+    void SetMesh(std::shared_ptr<const Model> model, int node);
+    const std::shared_ptr<const Model>& GetModel() const { return _model; }
+    /// Null when it has none.
+    virtual const Mesh* GetMesh() const;
+    /// This renderer's own; no other shares it.
+    Material& GetMaterial() { return _material; }
+    /// The material's main colour.
+    Color GetColor() const override { return _material.MainColor(); }
+    void SetColor(const Color& color) override { _material.SetMainColor(color); }
+    /// Round the mesh as it stands now.
+    Bounds WorldBounds();
+
+    bool IsSpatial() const override { return true; }
+    int BlendOrder() const override;
+    void Prepare(const View& view) override;
+    void DrawSolid(const View& view) override { DrawPass(view, Pass::Solid); }
+    void DrawOutline(const View& view) override { DrawPass(view, Pass::Outline); }
+    void Draw(const View& view) override { DrawPass(view, Pass::Blended); }
+
+protected:
+    /// Where the points stand this frame.
+    struct Placement {
+        Mat4 toWorld;
+        /// Before `toWorld`.
+        Bounds bounds;
+        /// World units to one of the mesh's; below 0 when it is mirrored.
+        float scale;
+        /// Unless empty, these take the place of the mesh's own.
+        std::span<const Mesh::Point> points;
+    };
+
+    virtual Placement Place();
+    void MarkPointsMoved() { _buffers.MarkPointsMoved(); }
+    const ModelNode* Source() const;
+    /// The cube root of the change in volume.
+    static float ScaleOf(const Mat4& matrix);
+
+private:
+    enum class Pass { Solid, Outline, Blended };
+    /// The material, as the shader takes it.
+    struct Tints {
+        Color all, skin;
+        bool eyesClosed = false;
+    };
+
+    bool IsIn(Pass pass, const Surface& surface) const;
+    void DrawPass(const View& view, Pass pass);
+    void DrawSection(const View& view, Pass pass, const Mesh::Section& section) const;
+
+    std::shared_ptr<const Model> _model;
+    int _modelNode = 0;
+    Material _material;
+
+    MeshBuffers _buffers;
+    Placement _placement{};
+    Tints _tints;
+    bool _isInView = false;
+
+    REFLECTED(MeshRenderer)
+};
+
+}  // namespace Engine

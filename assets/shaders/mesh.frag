@@ -21,9 +21,9 @@ vec3 Toon(vec4 color, float skin) {
 #endif
     vec3 tone = color.rgb * mix(mix(uShade, uSkinShade, skin), vec3(1.0), lit);
 
-    // The rim lifts a surface toward its own brightness, so dark skin and black cloth keep their form without graying.
+    // The rim has mostly the surface's own hue, so dark skin keeps its form without graying.
     float edge = clamp(1.0 - abs(vNormal.z) * 1.7, 0.0, 1.0);
-    tone += (color.rgb * 0.7 + RimColor * 0.5 * color.a) * (edge * uRim);
+    tone += (color.a - tone) * (color.rgb * 2.6 + RimColor * 0.4) * (edge * uRim);
 #ifdef GLOSS
     vec3 normal = normalize(vNormal);
     float facing = dot(normal, normalize(uLight + vec3(0.0, 0.0, -1.0)));

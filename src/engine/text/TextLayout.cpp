@@ -122,7 +122,9 @@ TextLayout TextLayout::Arrange(const ShapedText& text, const TextStyle& style, c
     layout.lineCount = int(lines.size());
 
     const float height = HeightOf(lines.size(), style, layout.size);
-    float baseline = box.y + (box.height - height) * style.alignment.y + height - Ascent * layout.size;
+    const Vec2 corner = box.Min() + (box.Size() - Vec2(paragraphs.Width(), height)) * style.alignment;
+    layout.bounds = {corner.x, corner.y, paragraphs.Width(), height};
+    float baseline = corner.y + height - Ascent * layout.size;
     for (const Line& line : lines) {
         PlaceLine(text, line, {box.x + (box.width - line.width * layout.size) * style.alignment.x, baseline}, layout);
         baseline -= LinePitch(style, layout.size);

@@ -56,6 +56,8 @@ struct TextLayout {
 
     std::vector<Glyph> glyphs;
     std::vector<CaretStop> caretStops;
+    /// The block of lines.
+    Rect bounds;
     /// The size that best fit chose, else the style's.
     float size = 0;
     int lineCount = 0;

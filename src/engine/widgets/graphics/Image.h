@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/reflect/Enum.h"
+#include "engine/widgets/graphics/Graphic.h"
+#include "engine/widgets/graphics/SpriteQuads.h"
+#include "engine/widgets/layout/Measurable.h"
+
+namespace Engine {
+
+DESCRIBE_ENUM(FillDirection, Right, Left, Up, Down, Clockwise, CounterClockwise)
+
+/// Shows a sprite over its rectangle, in nine slices if the sprite has them; without a sprite, its plain colour.
+class Image : public Graphic, public Measurable {
+public:
+    const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+    /// Gives the rectangle the sprite's own size.
+    void SizeToSprite();
+
+    /// The share that shows, held between 0 and 1.
+    float Fill() const { return _fill; }
+    void SetFill(float amount);
+    void SetKeepAspect(bool keep);
+
+    Vec2 PreferredSize() override;
+    void Draw(const WidgetPainter& painter) override;
+    /// Confines what is drawn next to this image's shape.
+    void PushAsMask(Batcher& batcher);
+
+private:
+    const std::vector<QuadVertex>& Quads();
+    Rect ShownArea() const;
+
+    std::shared_ptr<Sprite> _sprite;
+    bool _keepAspect = false;
+    bool _tiled = false;
+    /// Scales the tiles, or the edges of a sliced sprite.
+    float _spriteScale = 1;
+    float _fill = 1;
+    FillDirection _fillDirection = FillDirection::Right;
+
+    std::vector<QuadVertex> _quads;
+    /// The rectangle that `_quads` cover; none when they are out of date.
+    std::optional<Rect> _builtFor;
+
+    REFLECTED(Image)
+};
+
+}  // namespace Engine

@@ -56,6 +56,8 @@ public:
     virtual void DrawOutline(const View&) {}
     /// Draws all the rest. It must not change the tree.
     virtual void Draw(const View& view) = 0;
+    /// Runs when the whole view is drawn: the moment to undo what `Prepare` did for this view alone.
+    virtual void Finish(const View&) {}
 
 protected:
     void OnEnabled() override;

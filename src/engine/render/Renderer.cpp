@@ -107,6 +107,10 @@ void Renderer::DrawCamera(const Camera& camera) {
     DrawGathered(view);
 }
 
+float Renderer::Nearness(float distance) {
+    return std::isfinite(distance) ? -std::round(distance / DistanceStep) : 0;
+}
+
 void Renderer::Gather(const View& view) {
     _entries.clear();
     for (Drawable* drawable : _drawables) {
@@ -121,7 +125,7 @@ void Renderer::Gather(const View& view) {
         const Drawable& drawable = *_entries[i].drawable;
         const Sorted& place = PlaceOf(drawable);
         const float distance = (view.toView * Vec4(place.GetNode().Position(), 1)).z;
-        const float nearness = std::isfinite(distance) ? -std::round(distance / DistanceStep) : 0;
+        const float nearness = Nearness(distance);
         _entries[i].key = {place.GetSortingLayer(), place.SortingOrder(),  nearness,
                            drawable.IsSpatial(),    drawable.BlendOrder(), i};
     }
@@ -147,6 +151,9 @@ void Renderer::DrawGathered(const View& view) {
         for (; next != end; ++next) Console::Guard([&] { next->drawable->Draw(view); });
     }
     _batcher.Flush();
+    for (const Entry& entry : _entries) {
+        if (entry.drawable) Console::Guard([&] { entry.drawable->Finish(view); });
+    }
 }
 
 /// Nearest first and outlines last, so that hidden pixels fail the depth test before they are shaded.

@@ -32,6 +32,9 @@ public:
     /// In the order they draw.
     std::span<Camera* const> Cameras();
 
+    /// A distance from the camera as it counts in the order of drawing: higher is later, and rounding errors are level.
+    static float Nearness(float distance);
+
     // For cameras and drawables.
     void Add(Camera& camera) { _cameras.push_back(&camera); }
     void Remove(Camera& camera) { std::erase(_cameras, &camera); }

@@ -35,10 +35,10 @@ std::vector<std::string> LinesOf(const std::string& text, float width) {
 
 TEST(TextShaping, HasGlyphsForEveryLanguage) {
     const std::pair<const char*, const char*> samples[] = {
-        {"ko", "옷을 갈아입어요"}, {"en", "Dress up! ♥★"},  {"ja", "着せ替えルーム"},   {"id", "Ruang ganti"},
-        {"zh-Hans", "换装间，请"}, {"zh-Hant", "換裝間"},    {"pt", "Coleção à mão"},   {"es", "¿Añadir?"},
+        {"ko", "옷을 갈아입어요"}, {"en", "Dress up! ♥★"}, {"ja", "着せ替えルーム"},   {"id", "Ruang ganti"},
+        {"zh-Hans", "换装间，请"}, {"zh-Hant", "換裝間"},  {"pt", "Coleção à mão"},    {"es", "¿Añadir?"},
         {"ru", "Гардеробная"},     {"th", "ห้องแต่งตัว ฿"},   {"fr", "Cœur « élégant »"}, {"de", "Größe ändern"},
-        {"it", "Più città"},       {"tr", "İğne ışığı"},     {"vi", "Phòng thử đồ\nẫ"}};
+        {"it", "Più città"},       {"tr", "İğne ışığı"},   {"vi", "Phòng thử đồ\nẫ"}};
     for (const auto& [language, text] : samples) {
         Font::SetLanguage(language);
         const ShapedText shaped = Shape(text);

@@ -110,8 +110,8 @@ TEST_F(Pointer, HitsWhatIsDrawnOnTopAndTakesHits) {
     Screen::Set(540, 1200);
     Step();
 
-    const std::pair<Vec2, const char*> cases[] = {{{0, 0}, "Back"},     {{200, 0}, "Lifted"},   {{-235, 0}, "Small"},
-                                                  {{0, -390}, "Turned"}, {{90, -300}, "Back"},  {{40, 300}, "Wide"},
+    const std::pair<Vec2, const char*> cases[] = {{{0, 0}, "Back"},      {{200, 0}, "Lifted"}, {{-235, 0}, "Small"},
+                                                  {{0, -390}, "Turned"}, {{90, -300}, "Back"}, {{40, 300}, "Wide"},
                                                   {{60, 300}, "Back"},   {{350, 790}, "Back"}};
     for (const auto& [point, name] : cases) EXPECT_EQ(HitAt(point), name) << point.x << ", " << point.y;
 

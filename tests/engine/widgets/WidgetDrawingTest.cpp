@@ -72,10 +72,15 @@ TEST_F(WidgetDrawing, SlicesTilesAndKeepsAspect) {
 
 TEST_F(WidgetDrawing, FillsInEveryDirection) {
     // The four quarters, clockwise from the top right.
-    const std::tuple<const char*, float, const char*> cases[] = {
-        {"Right", 0.5f, "KKWW"},      {"Left", 0.5f, "WWKK"},       {"Up", 0.5f, "KWWK"},
-        {"Down", 0.5f, "WKKW"},       {"Clockwise", 0.2f, "WKKK"},  {"Clockwise", 0.7f, "WWWK"},
-        {"Clockwise", 0.f, "KKKK"},   {"CounterClockwise", 0.5f, "KKWW"}, {"CounterClockwise", 0.8f, "KWWW"}};
+    const std::tuple<const char*, float, const char*> cases[] = {{"Right", 0.5f, "KKWW"},
+                                                                 {"Left", 0.5f, "WWKK"},
+                                                                 {"Up", 0.5f, "KWWK"},
+                                                                 {"Down", 0.5f, "WKKW"},
+                                                                 {"Clockwise", 0.2f, "WKKK"},
+                                                                 {"Clockwise", 0.7f, "WWWK"},
+                                                                 {"Clockwise", 0.f, "KKKK"},
+                                                                 {"CounterClockwise", 0.5f, "KKWW"},
+                                                                 {"CounterClockwise", 0.8f, "KWWW"}};
     Build(" []");
     for (const auto& [direction, fill, colors] : cases) {
         Find("Camera").Destroy();

@@ -48,7 +48,8 @@ Vec2 ScrollView::Position() const {
     for (int axis = 0; axis < 2; ++axis) {
         // Content that fits still tells in which direction it is being pulled.
         const float hidden = bounds.Size()[axis] - view.Size()[axis];
-        position[axis] = (view.Min() - bounds.Min())[axis] / (hidden > Nothing ? hidden : std::max(view.Size()[axis], 1.f));
+        position[axis] =
+            (view.Min() - bounds.Min())[axis] / (hidden > Nothing ? hidden : std::max(view.Size()[axis], 1.f));
     }
     return position;
 }

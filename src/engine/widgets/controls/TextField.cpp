@@ -68,7 +68,8 @@ void TextField::Unfocus() {
 void TextField::SetText(const std::string& text) {
     std::string accepted = Accepted(text, Capacity());
     const size_t behindCaret = _text.size() - std::min(_caret, _text.size());
-    const bool keepsTail = std::string_view(accepted).ends_with(std::string_view(_text).substr(_text.size() - behindCaret));
+    const bool keepsTail =
+        std::string_view(accepted).ends_with(std::string_view(_text).substr(_text.size() - behindCaret));
     const size_t caret = accepted.size() - (keepsTail ? behindCaret : 0);
     Change(std::move(accepted), caret);
 }

@@ -41,7 +41,8 @@ Polygon Cut(const Polygon& polygon, const HalfPlane& keep) {
 void AppendFan(std::vector<QuadVertex>& quads, const Polygon& polygon) {
     const auto& corners = polygon.corners;
     for (int i = 1; i + 1 < polygon.count; i += 2) {
-        quads.insert(quads.end(), {corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, polygon.count - 1)]});
+        quads.insert(quads.end(),
+                     {corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, polygon.count - 1)]});
     }
 }
 

@@ -54,7 +54,7 @@ Node* HitThrough(Camera* camera, Vec2 screenPoint) {
         if (!canvas->IsSeenBy(camera)) continue;
         Node& node = canvas->GetNode();
         const float distance = camera ? camera->WorldToScreen(node.Position()).z : node.Position().z;
-        const std::tuple order(canvas->GetSortingLayer(), canvas->SortingOrder(), -distance);
+        const std::tuple order(canvas->GetSortingLayer(), canvas->SortingOrder(), Renderer::Nearness(distance));
         if ((topmost && order < topmostOrder) || !PassesFiltersAbove(node, at)) continue;
         if (Node* hit = HitInBranch(node, at)) {
             topmost = hit;

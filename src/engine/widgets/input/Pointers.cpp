@@ -89,7 +89,8 @@ private:
         PointerEvent sincePress = _event;
         sincePress.delta = _event.position - _event.pressPosition;
         Send(_dragged, &DragHandler::OnBeginDrag, sincePress);
-        if (_pressed.Get() != _dragged.Get()) Send(std::exchange(_pressed, nullptr), &PressHandler::OnPointerUp, _event);
+        if (_pressed.Get() != _dragged.Get())
+            Send(std::exchange(_pressed, nullptr), &PressHandler::OnPointerUp, _event);
     }
 
     void Hover(Node* hit) {

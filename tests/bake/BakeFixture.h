@@ -30,7 +30,9 @@ protected:
                              .project = _folder.Path(),
                              .build = _folder / "build",
                              .cache = _folder / "cache",
-                             .code = {{"tools/Step.cpp", "1"}}};
+                             .code = {{"src/engine/reflect/Value.cpp", "1"},
+                                      {"src/engine/scene/SceneCompiler.cpp", "1"},
+                                      {"tools/bake/scenes/ScenesStep.cpp", "1"}}};
 };
 
 }  // namespace Bake

@@ -92,6 +92,12 @@ Value SceneCompiler::CompileText(const std::string& yaml, const std::string& fil
     return CompileRoots(Value::FromYaml(yaml, fileName));
 }
 
+std::vector<std::string> SceneCompiler::PathsRead() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, source] : _sources) paths.push_back(path);
+    return paths;
+}
+
 const Value& SceneCompiler::Source(const std::string& path, const Value& user) {
     if (const auto known = _sources.find(path); known != _sources.end()) return known->second;
     const std::ifstream file(_assets / (path + ".yaml"));

@@ -59,6 +59,8 @@ public:
     /// `path` is relative to the assets, without extension: "scenes/Main".
     Value Compile(const std::string& path);
     Value CompileText(const std::string& yaml, const std::string& fileName = "text");
+    /// The paths of the files read so far.
+    std::vector<std::string> PathsRead() const;
 
 private:
     const Value& Source(const std::string& path, const Value& user);

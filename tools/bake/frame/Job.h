@@ -23,6 +23,8 @@ public:
     std::vector<std::string> List(const std::string& folder, const std::string& suffix = "");
     /// Notes a file that some library is going to open itself, and says where it is.
     std::filesystem::path Depend(const std::string& path);
+    /// The same without noting it, for a folder in which such a library looks.
+    std::filesystem::path Locate(const std::string& path) const { return _workspace.Locate(path); }
 
     /// The file appears once the job has succeeded.
     void Write(const std::string& path, std::string bytes);

@@ -48,6 +48,8 @@ public:
     /// True for what stands in space and can be hidden by a mesh; false for a canvas, which paints over all that came
     /// before it. Spatial things that follow each other in the order are drawn together, their solid parts first.
     virtual bool IsSpatial() const { return false; }
+    /// Whose place in the order it takes, unless it is in a `DrawGroup`.
+    virtual const Sorted& SortsAs() const { return *this; }
     /// Among spatial things that are otherwise equal in the order, the higher is drawn later.
     virtual int BlendOrder() const { return 0; }
 

@@ -133,13 +133,13 @@ void Renderer::Gather(const View& view) {
 }
 
 const Sorted& Renderer::PlaceOf(const Drawable& drawable) const {
-    if (!drawable.IsSpatial() || _groups.empty()) return drawable;
+    if (!drawable.IsSpatial() || _groups.empty()) return drawable.SortsAs();
     for (const Node* node = &drawable.GetNode(); node; node = node->Parent()) {
         for (const DrawGroup* group : _groups) {
             if (&group->GetNode() == node) return *group;
         }
     }
-    return drawable;
+    return drawable.SortsAs();
 }
 
 void Renderer::DrawGathered(const View& view) {

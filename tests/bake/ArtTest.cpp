@@ -28,7 +28,7 @@ std::vector<int> PixelOf(const std::string& png, int x, int y) {
 TEST_F(ArtTest, SmallSpritesShareAnAtlasAndLargeOnesStandAlone) {
     Source("assets/art/ui/card.svg",
            Drawing(10, R"(<rect width="10" height="10" fill="#f00" opacity=".6"/>)", R"(data-slice="1 2 3 4")"));
-    Source("assets/art/bundles/Deco/sky.svg", Drawing(300, R"(<rect width="300" height="300" fill="#00f"/>)"));
+    Source("assets/art/bundles/Deco/Day/sky.svg", Drawing(300, R"(<rect width="300" height="300" fill="#00f"/>)"));
     ASSERT_EQ(BakeWith(PlanArt), "");
 
     EXPECT_EQ(Baked("resources/ui/card.sprite"),
@@ -38,7 +38,7 @@ TEST_F(ArtTest, SmallSpritesShareAnAtlasAndLargeOnesStandAlone) {
     EXPECT_THAT(PixelOf(atlas, 4, 4), ElementsAre(255, 0, 0, 153));
     EXPECT_EQ(PixelOf(atlas, 2, 2), PixelOf(atlas, 4, 4));
     EXPECT_EQ(PixelOf(atlas, 1, 1)[3], 0);
-    EXPECT_THAT(PixelOf(Baked("bundles/Deco/sky.png"), 599, 599), ElementsAre(0, 0, 255, 255));
+    EXPECT_THAT(PixelOf(Baked("bundles/Deco+Day/Deco/Day/sky.png"), 599, 599), ElementsAre(0, 0, 255, 255));
 }
 
 TEST_F(ArtTest, FollowsADrawingThatAnotherUses) {

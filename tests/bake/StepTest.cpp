@@ -36,7 +36,7 @@ TEST_F(StepTest, WorksAgainOnlyForWhatChanged) {
     Source("assets/a.txt", "a");
     Source("assets/bundles/Extra/b.txt", "b");
     EXPECT_EQ(Copy(), 2);
-    EXPECT_EQ(Baked("bundles/Extra/b.txt"), "b");
+    EXPECT_EQ(Baked("bundles/Extra/Extra/b.txt"), "b");
     EXPECT_EQ(Copy(), 0);
 
     Source("assets/a.txt", "A");
@@ -89,7 +89,7 @@ TEST_F(StepTest, RemovesStaleOutputsOnlyAfterAWholeAndCleanRun) {
     Copy();
     EXPECT_THAT(_errors, HasSubstr("assets/a.txt: refused"));
     EXPECT_EQ(Copy(), 1) << "a failure is not cached";
-    EXPECT_TRUE(IsBaked("bundles/Extra/b.txt"));
+    EXPECT_TRUE(IsBaked("bundles/Extra/Extra/b.txt"));
 
     Source("assets/a.txt", "a");
     Copy();

@@ -55,12 +55,22 @@ void Workspace::Remember(const std::string& path, const std::string& hash) {
 }
 
 std::string AssetPath(const std::string& bundle, const std::string& path) {
-    return bundle.empty() ? "resources/" + path : "bundles/" + bundle + "/" + path;
+    if (bundle.empty()) return "resources/" + path;
+    std::string folder = bundle;
+    std::replace(folder.begin(), folder.end(), '/', '+');
+    return "bundles/" + folder + "/" + path;
+}
+
+std::string BundleStagedIn(std::string folder) {
+    std::replace(folder.begin(), folder.end(), '+', '/');
+    return folder;
 }
 
 std::string DestinationOf(const std::string& source, const std::string& folder) {
     const std::string path = source.substr(folder.size() + 1);
-    return path.starts_with("bundles/") ? path : AssetPath("", path);
+    if (!path.starts_with("bundles/")) return AssetPath("", path);
+    const std::string asset = path.substr(path.find('/') + 1);
+    return AssetPath(asset.substr(0, asset.rfind('/')), asset);
 }
 
 }  // namespace Bake

@@ -32,9 +32,14 @@ private:
 };
 
 /// Where the game finds the asset `path`: among the built-in resources when `bundle` is empty, else in that bundle.
+/// A bundle is staged in one folder below "bundles/", with '+' for each slash of its name.
 std::string AssetPath(const std::string& bundle, const std::string& path);
 
-/// Where a source below `folder` goes: "<folder>/bundles/<Bundle>/<path>" into that bundle, the rest is built in.
+/// The name of the bundle that is staged in "bundles/<folder>".
+std::string BundleStagedIn(std::string folder);
+
+/// Where a source below `folder` goes: "<folder>/bundles/<path>" is the asset <path> of the bundle named after the
+/// folder of <path>, as the game expects of pictures. The rest is built in.
 std::string DestinationOf(const std::string& source, const std::string& folder);
 
 }  // namespace Bake

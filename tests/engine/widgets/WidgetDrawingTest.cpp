@@ -25,7 +25,7 @@ protected:
     static std::string ColorsAt(std::initializer_list<Vec2> points) {
         const Bitmap screen = Renderer::Capture();
         std::string letters;
-        for (const Vec2 point : points) letters += Letter(screen.At(360 + int(point.x), 640 - int(point.y)));
+        for (const Vec2& point : points) letters += Letter(screen.At(360 + int(point.x), 640 - int(point.y)));
         return letters;
     }
 

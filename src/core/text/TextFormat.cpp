@@ -78,6 +78,17 @@ Text WriteNumber(Number number, std::string_view format) {
     return ByNumberPattern(number, format);
 }
 
+/// Two quotes in a row would mean an apostrophe, so neighbouring literals share one pair.
+void AppendQuoted(std::string& pattern, std::string_view literal) {
+    if (literal.empty()) return;
+    if (pattern.ends_with('\'')) {
+        pattern.pop_back();
+    } else {
+        pattern += '\'';
+    }
+    pattern.append(literal) += '\'';
+}
+
 /// ICU writes weekdays, fractions and AM/PM with other letters, and wants every literal letter quoted.
 std::string IcuDatePattern(std::string_view pattern) {
     std::string result;
@@ -85,24 +96,19 @@ std::string IcuDatePattern(std::string_view pattern) {
         const char letter = pattern[0];
         size_t run = std::min(pattern.find_first_not_of(letter), pattern.size());
         if (letter == '\'') {
-            run = std::min(pattern.find('\'', 1), pattern.size() - 1) + 1;
-            result += pattern.substr(0, run);
+            const size_t close = std::min(pattern.find('\'', 1), pattern.size());
+            AppendQuoted(result, pattern.substr(1, close - 1));
+            run = std::min(close + 1, pattern.size());
         } else if (letter == 'd' && run >= 3) {
             result.append(run, 'E');
         } else if (letter == 'f') {
             result.append(run, 'S');
         } else if (letter == 't') {
             result += 'a';
-        } else if (std::isalpha(static_cast<unsigned char>(letter)) &&
-                   std::string_view("yMdHhms").find(letter) == pattern.npos) {
-            if (result.ends_with('\'')) {
-                result.pop_back();
-            } else {
-                result += '\'';
-            }
-            result.append(run, letter) += '\'';
-        } else {
+        } else if (std::string_view("yMdHhms").find(letter) != pattern.npos) {
             result.append(run, letter);
+        } else {
+            AppendQuoted(result, pattern.substr(0, run));
         }
         pattern.remove_prefix(run);
     }

@@ -37,7 +37,7 @@ void Publish(Job& job, const std::string& file, const Content& content) {
 }
 
 void PackBundle(Job& job, const std::string& bundle) {
-    const std::string folder = Staging + "/" + bundle;
+    const std::string folder = std::filesystem::path(AssetPath(bundle, "")).parent_path().string();
     std::map<std::string, Engine::Bytes> files;
     for (const std::string& path : job.List(folder))
         files[Engine::StoredName(InBundleRoot + path.substr(folder.size() + 1))] = BytesOf(job.Read(path));
@@ -71,7 +71,7 @@ void PlanServer(Step& step) {
     std::set<std::string> bundles;
     for (const std::string& path : step.Files().List(Staging)) {
         const std::string below = path.substr(Staging.size() + 1);
-        bundles.insert(below.substr(0, below.find('/')));
+        bundles.insert(BundleStagedIn(below.substr(0, below.find('/'))));
     }
     for (const std::string& bundle : bundles)
         step.Add("bundle " + bundle, [bundle](Job& job) { PackBundle(job, bundle); });

@@ -1,0 +1,58 @@
+#include "app/Game.h"
+
+#include <thread>
+
+#include "app/Wiring.h"
+#include "core/Lumo.h"
+#include "engine/assets/AssetSource.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Device.h"
+
+namespace Lumo {
+
+Game::Game(Platform::Device& device, const GameOptions& options)
+    : _device(device), _world(options.seed), _lastFrameTime(device.clock->Seconds()) {
+    MeasureScreen();
+    WireFloors();
+    if (options.firstScene.empty()) return;
+    if (!Resources().Has("scenes/" + options.firstScene + ".nodes")) {
+        throw Platform::DeviceError("the scene " + options.firstScene + " is not baked; ./play builds it");
+    }
+    World::Use<Scenes>().Load(options.firstScene);
+}
+
+Game::~Game() {
+    Renderer::ReleaseContext();
+}
+
+void Game::Frame(Drawing drawing) {
+    Console::Guard([&] { _device.Update(); });
+    MeasureScreen();
+    const double now = _device.clock->Seconds();
+    const auto seconds = static_cast<float>(now - std::exchange(_lastFrameTime, now));
+    if (drawing == Drawing::Off) return _world.Step(seconds);
+    _world.Step(seconds, Renderer::DrawFrame);
+    _device.window->Present();
+}
+
+void Game::Run() {
+    using Clock = std::chrono::steady_clock;
+    for (Clock::time_point due = Clock::now(); !_device.IsQuitting();) {
+        Frame();
+        // A late frame is not made up for by hurrying the next ones.
+        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / _device.frameRate, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Game::MeasureScreen() const {
+    const Platform::Window& window = *_device.window;
+    const Platform::Window::Area safe = window.SafeArea();
+    const Vec2 origin = safe.origin;
+    const Vec2 size = safe.size;
+    Screen::Set(window.Size().x, window.Size().y, window.DotsPerInch(), {origin.x, origin.y, size.x, size.y});
+}
+
+}  // namespace Lumo

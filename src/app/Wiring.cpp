@@ -1,0 +1,7 @@
+#include "app/Wiring.h"
+
+namespace Lumo {
+
+void WireFloors() {}
+
+}  // namespace Lumo

@@ -9,7 +9,7 @@ namespace Engine {
 
 int GlyphMesh::RasterSize(float pixelsOnScreen) {
     // Small text is drawn finer than the screen, up to twice, so that it stays sharp between pixels.
-    static constexpr std::array steps{12, 16, 20, 24, 30, 36, 44, 54, 66, 80, 100, 128, 160, 200, 256};
+    static constexpr std::array steps{4, 8, 12, 16, 20, 24, 30, 36, 44, 54, 66, 80, 100, 128, 160, 200, 256};
     const float wanted = pixelsOnScreen * (pixelsOnScreen < 64 ? 1.45f : 1.1f);
     for (const int step : steps) {
         if (float(step) >= wanted) return step;

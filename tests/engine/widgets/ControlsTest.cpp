@@ -71,6 +71,17 @@ TEST_F(Controls, AGroupKeepsExactlyOneToggleOn) {
     EXPECT_TRUE(Find<Toggle>("B").IsOn());
 }
 
+TEST_F(Controls, AGroupHoldsOnAPageThatWasNeverShown) {
+    Build(R"(
+  - name: Tabs
+    active: false
+    ToggleGroup: {}
+    children: [{name: A, Toggle: {isOn: true}}, {name: B, Toggle: {}}])");
+    Find<Toggle>("B").SetOn(true);
+    Find("Tabs").SetActive(true);
+    EXPECT_EQ(Find<ToggleGroup>("Tabs").Selected(), &Find<Toggle>("B"));
+}
+
 TEST_F(Controls, ASliderFollowsTheFingerWithinItsRange) {
     Build(R"(
   - name: Slider
@@ -158,9 +169,9 @@ TEST_F(Controls, AFlickScrollsOnAndClicksNothing) {
 
     Tap({0, 0});
     Pull({0, -50}, {0, 100});
-    Up({0, 100});
     const float released = Scrolled();
     EXPECT_NEAR(released, 135, 0.1);
+    Up({0, 100});
     Step(300);
     EXPECT_GT(Scrolled(), released + 200);
     EXPECT_EQ(clicks, 1);

@@ -34,7 +34,7 @@ private:
     bool _interactable = true;
     /// A graphic below the node that takes hits for the control.
     Ref<Graphic> _graphic;
-    Color _disabledTint{0.85f, 0.85f, 0.85f, 0.6f};
+    Color _disabledTint{1, 1, 1, 0.6f};
     bool _isPressed = false;
 
     REFLECTED(Control)

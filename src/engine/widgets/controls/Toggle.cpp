@@ -17,14 +17,22 @@ void ToggleGroup::SwitchAllOff() {
 }
 
 Toggle* ToggleGroup::Selected() const {
-    for (const Ref<Toggle>& member : _members) {
+    for (const Ref<Toggle>& member : Members()) {
         if (member && member->IsOn()) return member;
     }
     return nullptr;
 }
 
+std::vector<Ref<Toggle>> ToggleGroup::Members() const {
+    std::vector<Ref<Toggle>> members = _joined;
+    for (Toggle* toggle : GetNode().GetAllBelow<Toggle>(true)) {
+        if (toggle->Group() == this) members.emplace_back(toggle);
+    }
+    return members;
+}
+
 void ToggleGroup::SwitchOffAllBut(const Toggle* kept, bool notify) {
-    for (const Ref<Toggle>& member : std::vector(_members)) {
+    for (const Ref<Toggle>& member : Members()) {
         if (member && member.Get() != kept && member->IsOn()) member->Apply(false, notify);
     }
 }
@@ -33,10 +41,14 @@ DESCRIBE(Toggle, Control) {
     MEMBERS(_isOn, _group, _whenOn, _whenOff, onChanged, SetOn);
 }
 
+ToggleGroup* Toggle::Group() const {
+    return _group ? _group.Get() : GetNode().GetAbove<ToggleGroup>();
+}
+
 void Toggle::SetGroup(ToggleGroup* group) {
-    if (_group) std::erase_if(_group->_members, [&](const Ref<Toggle>& one) { return !one || one.Get() == this; });
+    if (_group) std::erase_if(_group->_joined, [&](const Ref<Toggle>& one) { return !one || one.Get() == this; });
     _group = group;
-    if (_group) _group->_members.emplace_back(this);
+    if (_group) _group->_joined.emplace_back(this);
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
@@ -49,15 +61,17 @@ void Toggle::ListHandlers(std::vector<std::string>& names) const {
 
 void Toggle::OnCreated() {
     Control::OnCreated();
-    SetGroup(_group ? _group.Get() : GetNode().GetAbove<ToggleGroup>());
+    SetGroup(_group);
     ShowState();
 }
 
 void Toggle::Switch(bool on, bool notify) {
     if (on == _isOn) return;
     _isOn = on;
-    if (_group && _group->IsRunning() && IsRunning() && !_group->_allowNone && !_group->Selected()) _isOn = true;
-    if (_group && _isOn) _group->SwitchOffAllBut(this, notify);
+    if (ToggleGroup* group = Group()) {
+        if (group->IsRunning() && IsRunning() && !group->_allowNone && !group->Selected()) _isOn = true;
+        if (_isOn) group->SwitchOffAllBut(this, notify);
+    }
     if (IsAlive()) Apply(_isOn, notify);
 }
 

@@ -19,11 +19,13 @@ public:
 
 private:
     friend class Toggle;
+    std::vector<Ref<Toggle>> Members() const;
     void SwitchOffAllBut(const Toggle* kept, bool notify);
 
     /// Whether the toggle that is on may be switched off.
     bool _allowNone = false;
-    std::vector<Ref<Toggle>> _members;
+    /// The toggles that name this group; they may stand anywhere.
+    std::vector<Ref<Toggle>> _joined;
 
     REFLECTED(ToggleGroup)
 };
@@ -35,7 +37,8 @@ public:
     /// Raises `onChanged` when that changes it. A group's selected toggle stays on, and raises it again.
     void SetOn(bool on) { Switch(on, true); }
     void SetOnSilently(bool on) { Switch(on, false); }
-    ToggleGroup* Group() const { return _group; }
+    /// Its own `group`, else the nearest one above; may be null.
+    ToggleGroup* Group() const;
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(const PointerEvent& event) override;
@@ -53,7 +56,6 @@ private:
     void ShowState();
 
     bool _isOn = false;
-    /// By default the nearest one above.
     Ref<ToggleGroup> _group;
     /// Active only while it is on, and only while it is off.
     Ref<Node> _whenOn, _whenOff;

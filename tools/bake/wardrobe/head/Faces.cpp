@@ -99,7 +99,9 @@ void Eyes(Item& item) {
 
 void Brows(Item& item) {
     Drawing drawing(item, "brows");
-    AddPatch(item, drawing, drawing.AddPanel(drawing.Fill({{"color", Hex(item.recipe.Tint("color"))}})), {12, 2}, 2);
+    std::string svg =
+        drawing.Fill({{"color", Hex(item.recipe.Tint("color"))}, {"level", item.doll.IsFemale() ? "7" : "13"}});
+    AddPatch(item, drawing, drawing.AddPanel(svg), {12, 2}, 2);
 }
 
 void Mouth(Item& item) {
@@ -116,10 +118,10 @@ void Mouth(Item& item) {
 
 /// The head's own surface. Its sections crowd round the nose, and the recipe's `jaw` widens or narrows them low down.
 Mesh Head(const Item& item, const Skull& skull) {
-    const std::vector<float> heights = {0.14f,   0.122f,  0.085f,  0.04f,   0,       -0.03f,  -0.058f,     -0.076f,
-                                        -0.088f, -0.099f, -0.116f, -0.133f, -0.147f, -0.158f, Skull::kChin};
-    const std::vector<float> azimuths = {-180, -148, -120, -96, -77, -61, -46, -32, -18, -6, 0,
-                                         6,    18,   32,   46,  61,  77,  96,  120, 148, 180};
+    const std::vector<float> heights = {0.14f,   0.122f,  0.085f,  0.04f,   0,       -0.03f,  -0.058f, -0.076f,
+                                        -0.088f, -0.099f, -0.112f, -0.125f, -0.137f, -0.149f, -0.158f, Skull::kChin};
+    const std::vector<float> azimuths = {-180, -150, -125, -104, -88, -73, -59, -45, -31, -18, -6, 0,
+                                         6,    18,   31,   45,   59,  73,  88,  104, 125, 150, 180};
     std::vector<Ring> rows;
     for (float y : heights) {
         Ring& row = rows.emplace_back();
@@ -139,7 +141,7 @@ Mesh Head(const Item& item, const Skull& skull) {
         at.x += jaw * lowDown(at.y) * at.x * Ease(0.025f, 0.06f, std::abs(at.x));
         if (at.z > 0 && at.y > -0.1f) at.z += nose(at.y) * Ease(0.017f, 0, std::abs(at.x));
         // Normals lean to the front, so that no shadow cuts across the face.
-        vertex.normal = glm::normalize(vertex.normal + kFront * 0.9f * Ease(0.05f, 0.6f, vertex.normal.z));
+        vertex.normal = glm::normalize(vertex.normal + kFront * 1.1f * Ease(-0.03f, 0.07f, at.z));
     });
 }
 
@@ -167,12 +169,12 @@ Mesh Neck(const Doll& doll) {
     Ring seam = doll.NeckRing();
     Vec3 axis = (seam[0].position + seam[seam.size() / 2].position) / 2.0f;
     std::vector<Ring> rings = {seam};
-    for (Vec3 step : {Vec3(0.028f, 0.94f, 0.35f), Vec3(0.085f, 1.12f, 1)}) {
+    for (Vec3 step : {Vec3(0.032f, 0.94f, 0.35f), Vec3(0.085f, 1.12f, 1)}) {
         Ring& ring = rings.emplace_back(seam);
         for (Vertex& vertex : ring) {
             vertex.position = axis + (vertex.position - axis) * step.y + kUp * step.x;
             vertex.weights = Weights("Neck").Toward("Head", step.z);
-            vertex.color = Rgb(0xEBC6C0);
+            vertex.color = Rgb(0xF0D0CA);
         }
     }
     return Loft(rings).Each([&](Vertex& vertex) {
@@ -190,8 +192,9 @@ void Face(Item& item) {
                                                         {"blushStrength", Amount(item.recipe, "strength", 0.6f)}}));
     Mesh head = Head(item, skull);
     head.Skin().Map(complexion).Each([&](Vertex& vertex) {
+        float edge = vertex.uv.x < 0.5f ? 0.01f : 0.99f;  // plain skin for the back of the head
         vertex.uv = drawing.Uv(vertex.position);
-        if (vertex.position.z < -0.02f) vertex.uv.y = 0.3f;  // plain skin for the back of the head
+        if (vertex.position.z < -0.01f) vertex.uv.x = edge;
     });
     head.Add(Ear(item.recipe.Flag("pointedEars")).Each([](Vertex& vertex) { vertex.skin = 1; }).Pair());
     item.Add(skull.Wear(head).Add(Neck(item.doll)));

@@ -1,4 +1,5 @@
-// A hair style is a cap and a list of `layers`, each a fan of locks combed over the scalp, a tail, a braid or curls.
+// A hair style is a cap and a list of `layers`, each a fan of locks combed over the scalp, hair gathered
+// to one point, a tail, a braid or curls.
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +11,26 @@ namespace Bake::Wardrobe {
 namespace {
 
 constexpr int kStations = 64;
+/// The hair's share of a doll's triangles, which the locks use up.
+constexpr size_t kTriangles = 3000;
 
 /// Full from the root until `from`, then a leaf's curve to a point.
 float Taper(float from, float t) {
     float u = Clamp01((t - from) / (1 - from));
     return 1 - std::pow(u, 1.9f);
+}
+
+/// The height at which the hair begins.
+float Hairline(float azimuth) {
+    static const Profile height{{0, 0.082f},    {30, 0.074f},   {52, 0.046f},  {66, 0.005f},
+                                {76, -0.050f},  {84, -0.046f},  {92, -0.026f}, {104, -0.040f},
+                                {120, -0.092f}, {150, -0.116f}, {180, -0.120f}};
+    return height(std::abs(azimuth));
+}
+
+/// Locks start from the scalp, so without this the top of the hair would be flat.
+float Fullness(Vec3 point) {
+    return 0.012f * Ease(0.105f, 0.145f, point.y);
 }
 
 /// `count` points along `path`, evenly spaced.
@@ -60,20 +76,23 @@ public:
 
     void Style() {
         for (const Recipe& layer : _item.recipe.Records("layers")) {
-            std::string kind = layer.Choice("kind", {"fan", "tail", "braid", "curls"});
+            std::string kind = layer.Choice("kind", {"fan", "gather", "tail", "braid", "curls"});
             for (float side : layer.Flag("pair") ? std::vector<float>{1, -1} : std::vector<float>{1}) {
                 _side = side;
                 if (kind == "fan") Fan(layer);
+                if (kind == "gather") Gather(layer);
                 if (kind == "tail") Tail(layer);
                 if (kind == "braid") Braid(layer);
                 if (kind == "curls") Curls(layer);
             }
         }
+        if (!_gathered || _item.recipe.Flag("shaved")) _plain.Add(Cap());
+        BuildLocks();
         float lowest = 0;
-        for (const Vertex& vertex : _locks.vertices) lowest = std::max(lowest, vertex.uv.y);
-        _locks.Map(AddHairDrawing(_item, _color, _item.recipe.Tint("tips", Lighten(_color, 0.14f)), lowest));
-        _item.Add(_locks.Add(_ties).Add(Cap()).Move(_skull.Centre()),
-                  {.outline = 0.0019f, .shade = Rgb(0xD2BACA), .outlineColor = Rgb(0x8A6470), .rim = 0.1f});
+        for (const Vertex& vertex : _drawn.vertices) lowest = std::max(lowest, vertex.uv.y);
+        _drawn.Map(AddHairDrawing(_item, _color, _item.recipe.Tint("tips", Lighten(_color, 0.14f)), lowest));
+        _item.Add(_drawn.Add(_plain).Move(_skull.Centre()),
+                  {.outline = 0.0019f, .shade = Rgb(0xDCBCC4), .outlineColor = Rgb(0x8A6470), .rim = 0.1f});
     }
 
 private:
@@ -85,30 +104,41 @@ private:
 
     void Add(Lock lock, float tone = 1) {
         lock.tone = tone * (0.975f + 0.025f * Chance());
-        lock.variant = _lockCount++;
-        _locks.Add(lock.Build());
+        lock.variant = int(_locks.size());
+        _locks.push_back(std::move(lock));
+    }
+
+    /// Builds the locks as smooth as the triangles left over allow.
+    void BuildLocks() {
+        size_t spent = _drawn.triangles.size() + _plain.triangles.size();
+        Mesh mesh;
+        for (float budget = 2.4f; budget > 0.5f; budget *= 0.94f) {
+            mesh = {};
+            for (const Lock& lock : _locks) mesh.Add(lock.Build(budget));
+            if (spent + mesh.triangles.size() <= kTriangles) break;
+        }
+        _drawn.Add(mesh);
     }
 
     /// Covers the scalp under the locks. With `shaved` it fades into the skin toward the hairline.
     Mesh Cap() const {
-        const Profile hairline{{0, 0.088f},    {30, 0.080f},   {52, 0.050f},  {66, 0.005f},
-                               {76, -0.050f},  {84, -0.046f},  {92, -0.026f}, {104, -0.040f},
-                               {120, -0.092f}, {150, -0.116f}, {180, -0.120f}};
-        const std::vector<float> azimuths = {-180, -150, -120, -104, -92, -84, -76, -66, -52, -28, 0,
-                                             28,   52,   66,   76,   84,  92,  104, 120, 150, 180};
+        const std::vector<float> azimuths = {-180, -150, -125, -104, -92, -84, -76, -66, -52, -28, 0,
+                                             28,   52,   66,   76,   84,  92,  104, 125, 150, 180};
         bool shaved = _item.recipe.Flag("shaved");
+        float depth = shaved ? 0.005f : 0.007f;
         std::vector<Ring> rows;
-        for (float share : {0.0f, 0.26f, 0.48f, 0.68f, 0.86f, 1.0f}) {
+        for (float share : Steps(0, 1, shaved ? 12 : 7)) {
             Ring& row = rows.emplace_back();
             for (float azimuth : azimuths) {
-                float edge = std::acos(hairline(std::abs(azimuth)) / Skull::kCrown);
+                float edge = std::acos(Hairline(azimuth) / Skull::kCrown);
                 Vec3 point = _skull.At(azimuth, Skull::kCrown * std::cos(edge * share));
-                float bare = shaved ? 0.6f * Ease(0.03f, -0.12f, point.y) + 0.08f : 0;
-                row.push_back({.position = point + glm::normalize(point) * (share < 1 ? 0.005f : 0.0015f),
-                               .color = Engine::Lerp(Shade(_color, 0.45f), Color::White(), bare),
-                               .weights = "Head",
-                               .skin = std::min(1.0f, bare * 1.6f),
-                               .outline = shaved ? 1.0f : 0.0f});
+                float bare = shaved ? 0.42f * Ease(0.0f, -0.13f, point.y) + 0.04f : 0;
+                row.push_back(
+                    {.position = point + glm::normalize(point) * (share < 0.99f ? depth + Fullness(point) : 0.002f),
+                     .color = Engine::Lerp(Deepen(_color, 0.55f), Color::White(), bare),
+                     .weights = "Head",
+                     .skin = std::min(1.0f, bare * 3),
+                     .outline = shaved ? 1.0f : 0.0f});
             }
         }
         return Sheet(rows);
@@ -127,7 +157,7 @@ private:
         Path path;
         for (float t : Steps(0, 1, kStations * 2)) {
             Vec3 place = _skull.Scalp(SplineAt(places, t), hugs);
-            path.push_back(place + Skull::Outward(place) * SplineAt(lifts, t).x);
+            path.push_back(place + Skull::Outward(place) * (SplineAt(lifts, t).x + Fullness(place)));
         }
         return Even(path, kStations);
     }
@@ -169,7 +199,7 @@ private:
     /// Locks side by side between guides, each as wide as its place allows; every other one lies on top.
     void Fan(const Recipe& layer) {
         int count = int(layer.Number("count", 1));
-        float overlap = layer.Number("overlap", 1.55f), fixedWidth = layer.Number("width", 0) * kMillimetre;
+        float overlap = layer.Number("overlap", 1.45f), fixedWidth = layer.Number("width", 0) * kMillimetre;
         float taper = layer.Number("taper", 0.55f), ragged = layer.Number("ragged", 0.05f);
         float scatter = layer.Number("scatter", 0) * kMillimetre;
         float wave = layer.Number("wave", 0) * kMillimetre, waveLength = layer.Number("waveLength", 170) * kMillimetre;
@@ -179,9 +209,9 @@ private:
             float across = (float(n) + 0.5f) / float(count), step = 0.5f / float(count);
             Path path = FanCurve(layer, across);
             Path before = FanCurve(layer, across - step), after = FanCurve(layer, across + step);
-            float length = 1 - ragged * (float(n % 2) + 0.5f + 0.5f * Chance()), phase = 0.7f * Chance();
+            float length = 1 - ragged * (float(n % 2) + 0.5f * std::abs(Chance())), phase = 0.6f * Chance();
             Vec2 stray = Vec2(Chance(), Chance()) * scatter;
-            Lock lock{.thickness = layer.Number("thickness", 0.36f), .detail = layer.Number("detail", 1)};
+            Lock lock{.thickness = layer.Number("thickness", 0.45f), .detail = layer.Number("detail", 1)};
             for (float t : Steps(0, 1, kStations)) {
                 Vec3 point = Along(path, t * length), out = Skull::Outward(point);
                 Vec3 heading = Along(path, t * length + 0.02f) - Along(path, t * length - 0.02f);
@@ -190,7 +220,7 @@ private:
                 float width = fixedWidth > 0 ? fixedWidth * (0.45f + 0.55f * Ease(0, 0.35f, t))
                                              : std::max(room * overlap, 0.012f);
                 float sway = wave * Ease(-0.02f, -0.12f, point.y) * std::sin(2 * kPi * point.y / waveLength + phase);
-                float lift = n % 2 ? 0.003f * Ease(0, 0.25f, t) : 0;
+                float lift = (n % 2 ? 0.3f : -0.26f) * std::min(width / 2 * lock.thickness, 0.012f) * Ease(0, 0.15f, t);
                 lock.stations.push_back(
                     {.position = point + out * (lift + sway + stray.y * t * t) +
                                  side * (sway * 0.6f * _side + stray.x * t * t * t),
@@ -199,8 +229,53 @@ private:
                      .level = DrawingLevel(point),
                      .weights = near(t * length).Toward(far(t * length), Ease(0.15f, 0.85f, across))});
             }
-            Add(lock, layer.Number("tone", 1));
+            Add(lock, layer.Number("tone", 1) * (n % 2 || count < 3 ? 1 : 0.95f));
         }
+    }
+
+    /// Where gathered hair has its roots: round the hairline, or for half of a pair round its side and up the parting.
+    Path Roots(const Recipe& layer) const {
+        bool parted = layer.Flag("pair");
+        float above = layer.Number("above", -200) * kMillimetre;
+        Path roots;
+        for (float azimuth : Steps(parted ? 0 : -180, 180, 91)) {
+            roots.push_back(_skull.At(azimuth * _side, std::max(Hairline(azimuth), above)));
+        }
+        if (!parted) return roots;
+        float nape = std::asin(roots.back().y / Skull::kCrown), brow = kPi - std::asin(roots[0].y / Skull::kCrown);
+        for (float angle : Steps(nape + 0.05f, brow, 40)) {
+            Vec3 root = _skull.At(angle < kPi / 2 ? 180 : 0, Skull::kCrown * std::sin(angle));
+            roots.push_back(root * 1.01f - kLeft * _side * 0.002f);  // the halves overlap a little
+        }
+        return roots;
+    }
+
+    /// Hair drawn tight from its roots to the point `to`: one ridged sheet that takes the place of the cap.
+    void Gather(const Recipe& layer) {
+        _gathered = true;
+        int count = int(layer.Number("count"));
+        Path roots = Even(Roots(layer), count * 2 + 1);
+        Vec3 knot = glm::normalize(layer.Point("to") * Vec3(_side, 1, 1));
+        const Profile lift{{0, 0.0025f}, {0.14f, 0.011f}, {0.5f, 0.016f}, {1, 0.012f}};
+        Mesh sheet;
+        for (int n = 0; n < count; ++n) {
+            std::vector<Ring> rows;
+            for (float t : {0.0f, 0.1f, 0.27f, 0.45f, 0.63f, 0.82f, 1.0f}) {
+                Ring& row = rows.emplace_back();
+                for (int across : {-1, 0, 1}) {
+                    Vec3 root = roots[size_t(2 * n + 1 + across)];
+                    Vec3 way = glm::slerp(Quat(1, 0, 0, 0), Quat(glm::normalize(root), knot), t) * root;
+                    for (int pass = 0; pass < 3; ++pass)
+                        way = glm::normalize(way) * glm::length(_skull.Scalp(way, true));
+                    float height = lift(t) * (across == 0 ? 1.12f : 0.9f) + Fullness(way) * 0.5f;
+                    row.push_back({.position = way + glm::normalize(way) * height,
+                                   .uv = {DrawingAcross(n, float(across)), 0.32f - 0.3f * t},
+                                   .weights = "Head"});
+                }
+            }
+            sheet.Add(Stitch(rows).FaceAwayFrom({}));
+        }
+        _drawn.Add(sheet.Each([](Vertex& vertex) { vertex.normal = glm::normalize(vertex.position); }));
     }
 
     /// The layer's `path`, which is in millimetres from the skull's middle.
@@ -228,7 +303,7 @@ private:
         for (int i = 0; i < 8; ++i) {
             loop.push_back(Along(spine.points, t) + spine.Round(t, float(i) / 8) * (radius(t) + 0.003f));
         }
-        _ties.Add(Sweep(loop, {.width = 0.009f, .sides = 4, .loop = true}).Tint(layer.Tint("tie")).Bind(hang(t)));
+        _plain.Add(Sweep(loop, {.width = 0.009f, .sides = 4, .loop = true}).Tint(layer.Tint("tie")).Bind(hang(t)));
     }
 
     /// Locks gathered round a path. With a `twist` and a round `radius` it is a bun, or a ringlet.
@@ -276,7 +351,7 @@ private:
             float plump = radius(from) * 0.68f;
             Mesh mesh =
                 Sweep(path, {.width = {{0, 0}, {0.25f, plump * 0.9f}, {0.55f, plump}, {1, 0}}, .flatness = 1.1f});
-            _locks.Add(mesh.Each([&](Vertex& vertex) { vertex.uv = {vertex.uv.x, level + vertex.uv.y * 0.25f}; }));
+            _drawn.Add(mesh.Each([&](Vertex& vertex) { vertex.uv = {vertex.uv.x, level + vertex.uv.y * 0.25f}; }));
         };
         for (int n = 0; n < count; ++n) {
             float side = n % 2 ? 1 : -1;
@@ -312,17 +387,20 @@ private:
                 vertex.color = {shade, shade, shade, 1};
                 vertex.normal = glm::normalize(vertex.normal + kUp * 0.5f);
             });
-            _locks.Add(curl.Turn(Facing(Vec3(0.3f * Chance(), -1, 0.01f), out)).Move(place).Bind("Head"));
+            _drawn.Add(curl.Turn(Facing(Vec3(0.3f * Chance(), -1, 0.01f), out)).Move(place).Bind("Head"));
         }
     }
 
     Item& _item;
     Skull _skull;
     Color _color;
-    Mesh _locks, _ties;
+    std::vector<Lock> _locks;
+    /// What wears the hair's drawing, and what is only tinted.
+    Mesh _drawn, _plain;
     /// -1 while the mirrored half of a pair is made.
     float _side = 1;
-    int _lockCount = 0;
+
+    bool _gathered = false;
     uint32_t _seed = 7;
 };
 

@@ -22,7 +22,7 @@ std::vector<size_t> Choose(const std::vector<Lock::Station>& stations, float det
         float bend = glm::distance(Heading(stations, i), Heading(stations, i - 1));
         float narrowing = std::max(0.0f, stations[i - 1].halfWidth - stations[i].halfWidth);
         float length = glm::distance(stations[i].position, stations[i - 1].position);
-        cost.push_back(cost.back() + length / 0.13f + bend / 0.55f + narrowing / 0.025f);
+        cost.push_back(cost.back() + length / 0.2f + bend / 0.5f + narrowing / 0.03f);
     }
     std::vector<size_t> chosen;
     for (float share : Steps(0, cost.back(), std::max(3, int(std::lround(cost.back() * detail))) + 1)) {
@@ -38,29 +38,40 @@ std::string Sliver(float x, float top, float bottom, float width, Color color, f
                        x + width, (top + bottom) / 2, bottom, x - width, Hex(color), opacity);
 }
 
+/// The same hue about `factor` times as bright; what would burn out turns it toward white instead.
+Color Brighten(Color color, float factor) {
+    float peak = std::max({color.r, color.g, color.b, 0.01f}), gain = std::min(factor, 1 / peak);
+    return Lighten({color.r * gain, color.g * gain, color.b * gain, 1}, (factor - gain) * 0.9f);
+}
+
+Color Glint(Color color) {
+    return Lighten(Brighten(color, 1.42f), 0.25f);
+}
+
 std::string DrawLock(int variant, Color color) {
     std::string svg =
         fmt::format(R"svg(<rect width="{}" height="{}" fill="url(#edges)"/>)svg", kLockWidth, kDrawingHeight);
     auto chance = [&](int i) { return std::fmod(float(i * 7 + variant * 23 + 3) * 0.618034f, 1.0f); };
-    for (int i = 0; i < 9; ++i) {
-        float top = float(i) * 52 - 50;
-        bool light = i % 3 == 2;
-        svg += Sliver(14 + 52 * chance(i), top, top + 190, light ? 5 : 2.6f,
-                      light ? Lighten(color, 0.4f) : Shade(color, 0.9f), light ? 0.3f : 0.42f);
+    for (int i = 0; i < 4; ++i) {
+        float top = float(i) * 120 - 50 + 30 * float(variant);
+        svg += Sliver(20 + 40 * chance(i), top, top + 130, 2.2f, Deepen(color, 1), 0.4f);
     }
+    svg += Sliver(40, 215 + 25 * float(variant), 330 + 25 * float(variant), 16, Glint(color), 0.2f);
     float band = kHighlightLevel * kDrawingHeight;
-    for (int i = 0; i < 5; ++i) {
-        float middle = band + 9 * (chance(i + 20) - 0.5f), reach = (i == 2 ? 17 : 8) + 9 * chance(i + 40);
-        svg += Sliver(18 + 11 * float(i), middle - reach, middle + reach, 10, Rgb(0xFFF6EE), 0.34f);
+    svg += R"(<g opacity=".72">)";
+    for (int i = 0; i < 4; ++i) {
+        float middle = band + 5 * (chance(i + 20) - 0.5f), reach = (i == 1 + variant % 2 ? 15 : 6) + 6 * chance(i + 40);
+        svg += Sliver(19 + 14 * float(i), middle - reach, middle + reach, 19, Glint(color), 1);
     }
+    svg += "</g>";
     return fmt::format(R"svg(<g transform="translate({})">{}</g>)svg", variant * kLockWidth, svg);
 }
 
 }  // namespace
 
-Mesh Lock::Build() const {
+Mesh Lock::Build(float budget) const {
     std::vector<Ring> top, underside;
-    for (size_t i : Choose(stations, detail)) {
+    for (size_t i : Choose(stations, detail * budget)) {
         const Station& station = stations[i];
         Vec3 heading = Heading(stations, i);
         Vec3 side = glm::normalize(glm::cross(station.up, heading));
@@ -70,13 +81,13 @@ Mesh Lock::Build() const {
             float height = station.halfWidth * thickness * (across == 0 ? 0.6f : -0.4f);
             return Vertex{.position = station.position + side * across * station.halfWidth + up * height,
                           .normal = glm::normalize(up + side * across * 0.75f),
-                          .uv = {(float(variant % kVariants) + 0.5f + across * 0.48f) / kVariants, station.level},
+                          .uv = {DrawingAcross(variant, across), station.level},
                           .color = {tone * shade, tone * shade * (0.8f + 0.2f * shade), tone * shade, 1},
                           .weights = station.weights,
                           .outline = 0.15f + 0.85f * Ease(0, 0.3f, along)};
         };
         top.push_back({corner(-1, 1), corner(0, 1), corner(1, 1)});
-        underside.push_back({corner(1, 0.74f), corner(-1, 0.74f)});
+        underside.push_back({corner(1, 0.84f), corner(-1, 0.84f)});
     }
     Mesh mesh;
     for (const std::vector<Ring>& rows : {top, underside}) {
@@ -92,24 +103,33 @@ Mesh Lock::Build() const {
     return mesh;
 }
 
+Color Deepen(Color color, float amount) {
+    auto channel = [&](float value, float loss) { return std::pow(value, 1 + 0.4f * amount) * (1 - loss * amount); };
+    return {channel(color.r, 0.14f), channel(color.g, 0.26f), channel(color.b, 0.16f), 1};
+}
+
+float DrawingAcross(int variant, float across) {
+    return (float(variant % kVariants) + 0.5f + across * 0.48f) / kVariants;
+}
+
 float DrawingLevel(Vec3 point) {
     if (point.y < 0) return std::min(0.99f, 0.36f - point.y * 1.3f);
     return 0.01f + 0.35f * std::atan2(std::hypot(point.x, point.z), point.y) / (kPi / 2);
 }
 
 PanelId AddHairDrawing(Item& item, Color color, Color tips, float lowest) {
-    Color sheen = Engine::Lerp(color, Color{color.r * 1.3f, color.g * 1.3f, color.b * 1.25f, 1}, 0.6f);
-    sheen = {std::min(sheen.r, 1.0f), std::min(sheen.g, 1.0f), std::min(sheen.b, 1.0f), 1};
     std::string svg = fmt::format(
         R"(<linearGradient id="length" x2="0" y2="1"><stop stop-color="{0}"/><stop offset=".1" stop-color="{1}"/>)"
         R"(<stop offset="{2}" stop-color="{3}"/><stop offset=".3" stop-color="{1}"/>)"
         R"(<stop offset="{4}" stop-color="{1}"/><stop offset="{5}" stop-color="{6}"/></linearGradient>)"
-        R"(<linearGradient id="edges"><stop stop-color="{7}" stop-opacity=".7"/>)"
-        R"(<stop offset=".32" stop-color="{7}" stop-opacity="0"/><stop offset=".68" stop-color="{7}" stop-opacity="0"/>)"
-        R"(<stop offset="1" stop-color="{7}" stop-opacity=".7"/></linearGradient>)"
+        R"(<linearGradient id="edges"><stop offset=".04" stop-color="{7}" stop-opacity=".8"/>)"
+        R"(<stop offset=".08" stop-color="{7}" stop-opacity=".25"/><stop offset=".3" stop-color="{7}" stop-opacity="0"/>)"
+        R"(<stop offset=".7" stop-color="{7}" stop-opacity="0"/><stop offset=".92" stop-color="{7}" stop-opacity=".25"/>)"
+        R"(<stop offset=".96" stop-color="{7}" stop-opacity=".8"/></linearGradient>)"
         R"svg(<rect width="{8}" height="{9}" fill="url(#length)"/>)svg",
-        Hex(Shade(color, 0.35f)), Hex(color), kHighlightLevel, Hex(sheen), std::max(0.31f, 0.12f + lowest * 0.45f),
-        lowest, Hex(tips), Hex(Shade(color, 0.6f)), kLockWidth * kVariants, kDrawingHeight);
+        Hex(Deepen(color, 0.4f)), Hex(color), kHighlightLevel, Hex(Brighten(color, 1.15f)),
+        std::max(0.31f, 0.12f + lowest * 0.45f), lowest, Hex(tips), Hex(Deepen(color, 0.9f)), kLockWidth * kVariants,
+        kDrawingHeight);
     for (int variant = 0; variant < kVariants; ++variant) svg += DrawLock(variant, color);
     return item.AddPanel(kLockWidth * kVariants, kDrawingHeight, svg);
 }

@@ -20,7 +20,7 @@ struct Lock {
     /// Many and close together, from root to tip; the mesh keeps only as many as the curve needs.
     std::vector<Station> stations;
     /// The ridge's height, as a share of the half width.
-    float thickness = 0.36f;
+    float thickness = 0.45f;
     /// More than 1 spends more triangles.
     float detail = 1;
     /// Multiplies the drawing, so that neighbours differ.
@@ -28,13 +28,19 @@ struct Lock {
     /// Which of the drawn locks it wears.
     int variant = 0;
 
-    Mesh Build() const;
+    /// `budget` scales the number of triangles, like `detail`.
+    Mesh Build(float budget) const;
 };
 
 /// Where a point of the scalp, or of hair that hangs from it, lies in the hair's drawing: 0 at the crown and 1 at the
 /// waist. So the highlight runs round the head as one band, whichever way the locks are combed.
 float DrawingLevel(Vec3 point);
 constexpr float kHighlightLevel = 0.2f;
+/// Where a drawn lock lies across the drawing, from its one edge (-1) to its other (1).
+float DrawingAcross(int variant, float across);
+
+/// The colour deep in the hair. It grows warmer, where a plain shade would turn blond hair olive.
+Color Deepen(Color color, float amount);
 
 /// Draws the locks of the item's hair: roots, strands, the highlight, and the colour `tips` by the level `lowest`.
 PanelId AddHairDrawing(Item& item, Color color, Color tips, float lowest);

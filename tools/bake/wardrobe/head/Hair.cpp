@@ -1,5 +1,5 @@
 // A hair style is a cap and a list of `layers`, each a fan of locks combed over the scalp, hair gathered
-// to one point, a tail, a braid or curls.
+// to one point, a tail, a braid, curls or spikes.
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +76,7 @@ public:
 
     void Style() {
         for (const Recipe& layer : _item.recipe.Records("layers")) {
-            std::string kind = layer.Choice("kind", {"fan", "gather", "tail", "braid", "curls"});
+            std::string kind = layer.Choice("kind", {"fan", "gather", "tail", "braid", "curls", "spikes"});
             for (float side : layer.Flag("pair") ? std::vector<float>{1, -1} : std::vector<float>{1}) {
                 _side = side;
                 if (kind == "fan") Fan(layer);
@@ -84,6 +84,7 @@ public:
                 if (kind == "tail") Tail(layer);
                 if (kind == "braid") Braid(layer);
                 if (kind == "curls") Curls(layer);
+                if (kind == "spikes") Spikes(layer);
             }
         }
         if (!_gathered || _item.recipe.Flag("shaved")) _plain.Add(Cap());
@@ -125,7 +126,7 @@ private:
         const std::vector<float> azimuths = {-180, -150, -125, -104, -92, -84, -76, -66, -52, -28, 0,
                                              28,   52,   66,   76,   84,  92,  104, 125, 150, 180};
         bool shaved = _item.recipe.Flag("shaved");
-        float depth = shaved ? 0.005f : 0.007f;
+        float depth = shaved ? 0.006f : 0.007f;
         std::vector<Ring> rows;
         for (float share : Steps(0, 1, shaved ? 12 : 7)) {
             Ring& row = rows.emplace_back();
@@ -134,7 +135,7 @@ private:
                 Vec3 point = _skull.At(azimuth, Skull::kCrown * std::cos(edge * share));
                 float bare = shaved ? 0.42f * Ease(0.0f, -0.13f, point.y) + 0.04f : 0;
                 row.push_back(
-                    {.position = point + glm::normalize(point) * (share < 0.99f ? depth + Fullness(point) : 0.002f),
+                    {.position = point + glm::normalize(point) * (share < 0.99f ? depth + Fullness(point) : 0.003f),
                      .color = Engine::Lerp(Deepen(_color, 0.55f), Color::White(), bare),
                      .weights = "Head",
                      .skin = std::min(1.0f, bare * 3),
@@ -362,18 +363,47 @@ private:
         Tie(layer, spine, Profile(radius(end) * 0.45f), hang);
     }
 
-    /// Tight curls all over an egg shape, less those that would hide the face or lie inside the skull.
-    void Curls(const Recipe& layer) {
+    /// Spots spread evenly over an egg shape, less those that would hide the face or lie inside the skull.
+    Ring Scatter(const Recipe& layer) const {
         Vec3 centre = layer.Point("centre") * Vec3(_side, 1, 1) * kMillimetre,
              radii = layer.Point("radii") * kMillimetre;
-        float size = layer.Number("size") * kMillimetre, nape = layer.Number("nape", -200) * kMillimetre;
+        Ring spots;
+        float nape = layer.Number("nape", -200) * kMillimetre;
         int count = int(layer.Number("count"));
         for (int n = 0; n < count; ++n) {
             float y = 1 - 2 * (float(n) + 0.5f) / float(count), angle = float(n) * 2.399963f;
             Vec3 out(std::sqrt(1 - y * y) * std::cos(angle), y, std::sqrt(1 - y * y) * std::sin(angle));
             Vec3 place = centre + out * radii;
             float hairline = glm::mix(nape, 0.068f, Ease(-0.06f, 0.09f, place.z));
-            if (place.y < hairline || glm::length(place) < 0.122f) continue;
+            if (place.y > hairline && glm::length(place) > 0.122f) spots.push_back({.position = place, .normal = out});
+        }
+        return spots;
+    }
+
+    /// Tufts that stand out from the head and bend the way of `sweep`.
+    void Spikes(const Recipe& layer) {
+        float size = layer.Number("size") * kMillimetre;
+        for (const Vertex& spot : Scatter(layer)) {
+            float length = layer.Number("length") * kMillimetre * (1 + 0.2f * Chance());
+            Vec3 sweep = layer.Point("sweep") + Vec3(Chance(), Chance(), Chance()) * 0.2f;
+            Path path;
+            for (float t : Steps(0, 1, 4))
+                path.push_back(spot.position + (spot.normal + sweep * t) * (t - 0.15f) * length);
+            Mesh tuft = Sweep(path, {.width = {{0, size}, {0.33f, size * 0.9f}, {0.67f, size * 0.52f}, {1, 0}},
+                                     .flatness = 0.8f,
+                                     .sides = 5,
+                                     .up = sweep});
+            _drawn.Add(tuft.Bind("Head").Each([&](Vertex& vertex) {
+                vertex.uv = {vertex.uv.x * 2 / 3, 0.02f + 0.15f * vertex.uv.y};
+                vertex.normal = glm::normalize(vertex.normal + spot.normal * 0.5f);
+            }));
+        }
+    }
+
+    /// Tight curls, lit on top and dark between them.
+    void Curls(const Recipe& layer) {
+        float size = layer.Number("size") * kMillimetre;
+        for (const Vertex& spot : Scatter(layer)) {
             float radius = size * (1 + 0.15f * Chance()), tone = 0.92f + 0.08f * Chance();
             Mesh curl = Lathe({{0, radius * 0.8f},
                                {radius * 0.68f, radius * 0.55f},
@@ -383,11 +413,13 @@ private:
             curl.Each([&](Vertex& vertex) {
                 Vec3 at = vertex.position / radius;
                 float shade = tone * glm::mix(0.72f, 1.0f, Ease(-0.4f, 0.6f, at.y));
-                vertex.uv = {0.5f + at.x * 0.16f, (y > 0.2f && y < 0.8f ? 0.25f : 0.36f) + at.z * 0.07f};
+                vertex.uv = {0.5f + at.x * 0.16f,
+                             (std::abs(spot.normal.y - 0.5f) < 0.3f ? 0.25f : 0.36f) + at.z * 0.07f};
                 vertex.color = {shade, shade, shade, 1};
                 vertex.normal = glm::normalize(vertex.normal + kUp * 0.5f);
             });
-            _drawn.Add(curl.Turn(Facing(Vec3(0.3f * Chance(), -1, 0.01f), out)).Move(place).Bind("Head"));
+            _drawn.Add(
+                curl.Turn(Facing(Vec3(0.3f * Chance(), -1, 0.01f), spot.normal)).Move(spot.position).Bind("Head"));
         }
     }
 

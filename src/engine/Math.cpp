@@ -27,6 +27,12 @@ Vec3 ToEuler(const Quat& rotation) {
     return degrees;
 }
 
+float NearestAngle(float from, float to) {
+    const float same = std::abs(to - from), lower = std::abs(to - 360 - from), higher = std::abs(to + 360 - from);
+    if (same < lower && same < higher) return to;
+    return lower < higher ? to - 360 : to + 360;
+}
+
 Quat LookRotation(Vec3 forward, Vec3 up) {
     if (glm::dot(forward, forward) < 1e-12f) return {1, 0, 0, 0};
     forward = glm::normalize(forward);

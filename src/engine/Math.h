@@ -55,6 +55,8 @@ Color Lerp(const Color& a, const Color& b, float t);
 Quat FromEuler(Vec3 degrees);
 /// The angles of `FromEuler`, each from 0 up to 360.
 Vec3 ToEuler(const Quat& rotation);
+/// Of `to`, `to` - 360 and `to` + 360, the angle nearest to `from`. A tie goes to a shifted one.
+float NearestAngle(float from, float to);
 /// The rotation that points z along `forward`.
 Quat LookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
 

@@ -21,9 +21,10 @@ void Component::SetEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) != enabled) Refresh();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
+RoutineHandle Component::StartRoutine(Routine routine, const Object* owner) {
     if (_dying || !_node->IsActive()) return {};
     const auto run = World::Use<RoutineRunner>().Add(std::move(routine));
+    run->owner = owner;
     std::erase_if(_routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
     _routines.emplace_back(run);
     run->Resume();

@@ -23,8 +23,8 @@ public:
     bool IsRunning() const { return _running; }
 
     /// Runs `routine` up to its first wait. It ends when the node is deactivated or the component destroyed.
-    /// On an inactive node nothing starts.
-    RoutineHandle StartRoutine(Routine routine);
+    /// On an inactive node nothing starts. With an `owner`, it also ends when that is destroyed.
+    RoutineHandle StartRoutine(Routine routine, const Object* owner = nullptr);
     void StopRoutines();
 
     /// Takes effect at once; the memory stays until the end of the frame.

@@ -79,8 +79,11 @@ std::shared_ptr<RoutineRun> RoutineRunner::Add(Routine routine) {
 
 void RoutineRunner::ResumeDue(Wait::Kind moment) {
     // A routine may start others, which join the end of the list.
-    for (size_t i = 0; i < _runs.size(); ++i)
-        if (_runs[i]->IsDue(moment)) _runs[i]->Resume();
+    for (size_t i = 0; i < _runs.size(); ++i) {
+        RoutineRun& run = *_runs[i];
+        if (run.owner.WasSet() && !run.owner) run.Stop();
+        if (run.IsDue(moment)) run.Resume();
+    }
     std::erase_if(_runs, [](const auto& run) { return !run->root; });
 }
 

@@ -17,6 +17,7 @@ struct RoutineRun {
 
     /// Empty once it has ended.
     std::optional<Routine> root;
+    Ref<const Object> owner;
     std::coroutine_handle<> waiting;
     Wait::Kind wait = Wait::Kind::NextFrame;
     int64_t waitFrame = 0;

@@ -121,10 +121,4 @@ void Tween::EndPass() {
     if (const auto action = _completeEveryPass ? _onComplete : nullptr) action();
 }
 
-float NearestAngle(float from, float to) {
-    const float same = std::abs(to - from), lower = std::abs(to - 360 - from), higher = std::abs(to + 360 - from);
-    if (same < lower && same < higher) return to;
-    return lower < higher ? to - 360 : to + 360;
-}
-
 }  // namespace Engine

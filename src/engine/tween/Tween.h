@@ -138,7 +138,4 @@ private:
     static Tween& StartValue(Object& owner, T from, T to, float seconds, std::function<void(T)> update);
 };
 
-/// Of `to`, `to` - 360 and `to` + 360, the angle nearest to `from`. A tie goes to a shifted one.
-float NearestAngle(float from, float to);
-
 }  // namespace Engine

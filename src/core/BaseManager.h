@@ -37,7 +37,9 @@ public:
 protected:
     template <class Self>
     explicit BaseManager(Self* self)
-        : _update(As<ManagerUpdate>(self)), _lateUpdate(As<ManagerLateUpdate>(self)), _fixedUpdate(As<ManagerFixedUpdate>(self)) {
+        : _update(As<ManagerUpdate>(self)),
+          _lateUpdate(As<ManagerLateUpdate>(self)),
+          _fixedUpdate(As<ManagerFixedUpdate>(self)) {
         Register();
     }
 

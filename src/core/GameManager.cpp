@@ -1,10 +1,10 @@
 #include "core/GameManager.h"
 
+#include "core/ComponentCacher.h"
 #include "core/NetworkReachabilityState.h"
 #include "core/scene/SceneControllManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/values/Lists.h"
-#include "core/ComponentCacher.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Screen.h"
@@ -54,7 +54,7 @@ void GameManager::OnCreated() {
     GetNode().KeepAcrossScenes();
     Tweens::SetComponentFinder(ComponentCacher::Find);
     InitializeAll();
-    Platform::Device::Current().window->KeepAwake();
+    Platform::Device::Current().window->SetSleepAllowed(false);
     Platform::Device::Current().frameRate = 60;
 }
 

@@ -36,7 +36,8 @@ struct DelegateExtension {
         if (args.size() != sizeof...(Args)) return Console::Error("Parameters Error");
         [&]<size_t... I>(std::index_sequence<I...>) {
             if (((!args[I].has_value() || args[I].type() == typeid(Args)) && ...))
-                list.Raise((args[I].has_value() ? std::any_cast<std::decay_t<Args>>(args[I]) : std::decay_t<Args>{})...);
+                list.Raise(
+                    (args[I].has_value() ? std::any_cast<std::decay_t<Args>>(args[I]) : std::decay_t<Args>{})...);
         }
         (std::index_sequence_for<Args...>());
     }

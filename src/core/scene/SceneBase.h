@@ -56,7 +56,8 @@ public:
     void SceneDestroy() override {}
     void NextSceneProgress(float) override {}
     void SceneDone() override { _sceneDone = true; }
-    virtual void PacketCallback(uint16_t /*major*/, uint16_t /*minor*/, int16_t /*result*/, const std::string& /*errorMsg*/) {}
+    virtual void PacketCallback(uint16_t /*major*/, uint16_t /*minor*/, int16_t /*result*/,
+                                const std::string& /*errorMsg*/) {}
     virtual void NetworkDisconnectCallback() {}
 
 protected:

@@ -6,18 +6,17 @@
 namespace Lumo {
 namespace {
 
-const std::map<FXSound, const char*> FXSoundPath{
-    {FXSound::Btn_Click, "Sound/Common/BT_default_down"},
-    {FXSound::Capture, "Sound/Capture_sound"},
-    {FXSound::BGM, "Sound/BGM/BGM"},
-    {FXSound::Walking_Success, "Sound/NoteSound/walking_success"},
-    {FXSound::Walking_Fail, "Sound/NoteSound/walking_fail"},
-    {FXSound::Heart_Success, "Sound/NoteSound/heart_success"},
-    {FXSound::Heart_Fail, "Sound/NoteSound/heart_fail"},
-    {FXSound::Camera_Success, "Sound/NoteSound/camera_success"},
-    {FXSound::Camera_Fail, "Sound/NoteSound/camera_fail"},
-    {FXSound::InGameBGM, "Sound/BGM/INGAMEBGM"},
-    {FXSound::Level_Up, "Sound/Common/levelup_success"}};
+const std::map<FXSound, const char*> FXSoundPath{{FXSound::Btn_Click, "Sound/Common/BT_default_down"},
+                                                 {FXSound::Capture, "Sound/Capture_sound"},
+                                                 {FXSound::BGM, "Sound/BGM/BGM"},
+                                                 {FXSound::Walking_Success, "Sound/NoteSound/walking_success"},
+                                                 {FXSound::Walking_Fail, "Sound/NoteSound/walking_fail"},
+                                                 {FXSound::Heart_Success, "Sound/NoteSound/heart_success"},
+                                                 {FXSound::Heart_Fail, "Sound/NoteSound/heart_fail"},
+                                                 {FXSound::Camera_Success, "Sound/NoteSound/camera_success"},
+                                                 {FXSound::Camera_Fail, "Sound/NoteSound/camera_fail"},
+                                                 {FXSound::InGameBGM, "Sound/BGM/INGAMEBGM"},
+                                                 {FXSound::Level_Up, "Sound/Common/levelup_success"}};
 
 }  // namespace
 

@@ -74,7 +74,9 @@ private:
 struct SoundManagerEntryExtension {
     static SoundManager::Clip GetAudioClip(FXSound e) { return SoundManager::Instance().GetAudioClip(e); }
     static void Play(FXSound e, float volume) { SoundManager::Instance().Play(e, volume); }
-    static void PlayPos(FXSound e, Vec3 position, float volume) { SoundManager::Instance().PlayPos(e, position, volume); }
+    static void PlayPos(FXSound e, Vec3 position, float volume) {
+        SoundManager::Instance().PlayPos(e, position, volume);
+    }
     static void PlayPos(FXSound e, const Node& at, float volume) { PlayPos(e, at.Position(), volume); }
     static void PlayPos(FXSound e, const Component& at, float volume) { PlayPos(e, at.GetNode(), volume); }
     static SoundHandle TakePlay(FXSound e, float volume, float speed, float delay, bool repeat) {

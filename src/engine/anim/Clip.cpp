@@ -116,7 +116,7 @@ Vec4 Track::ValueAt(float time) const {
 }
 
 Vec4 Track::Blend(Property property, const Vec4& from, const Vec4& to, float share) {
-    if (property != Property::Rotation) return glm::mix(from, to, share);
+    if (property != Property::Rotation) return from + (to - from) * share;
     return glm::normalize(glm::mix(from, glm::dot(from, to) < 0 ? -to : to, share));
 }
 

@@ -20,7 +20,7 @@ static_assert(std::size(UniformNames) == static_cast<size_t>(Shader::Uniform::Co
 
 std::string SourceOf(const std::string& file, uint32_t features) {
     static const std::map<std::string, const char*> sources = {
-#include "ShaderSources.inc"
+#include "engine/render/gl/ShaderSources.inc"  // Written by the build from assets/shaders.
     };
     std::string text = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
     for (size_t bit = 0; bit < std::size(FeatureMacros); ++bit) {

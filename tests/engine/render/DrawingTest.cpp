@@ -1,0 +1,241 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/effects/ParticleEmitter.h"
+#include "engine/render/effects/SpriteRenderer.h"
+#include "engine/render/model/MeshRenderer.h"
+#include "platform/desktop/SdlWindow.h"
+#include "tests/engine/render/RenderStage.h"
+
+namespace Engine {
+namespace {
+
+/// Stands in for a canvas.
+struct Painter : Drawable {
+    void Draw(const View& view) override { paint(view.batcher); }
+
+    std::function<void(Batcher&)> paint;
+};
+
+std::vector<QuadVertex> Quad(const Rect& rect) {
+    std::vector<QuadVertex> quad;
+    AppendQuad(quad, rect, {0, 1}, {1, 0});
+    return quad;
+}
+
+class Drawing : public RenderStage {
+protected:
+    static constexpr Rect Everything{-1, -1, 2, 2};
+
+    static Painter& AddPainter(std::function<void(Batcher&)> paint, float z = 0) {
+        Painter& painter = Node::Create("Painter").Add<Painter>();
+        painter.GetNode().SetLocalPosition({0, 0, z});
+        painter.paint = std::move(paint);
+        return painter;
+    }
+    static void Fill(Batcher& batcher, const Rect& rect, Pixel color) {
+        batcher.Draw(Quad(rect), Mat4(1), {.tint = color.ToColor()});
+    }
+    static Painter& AddSheet(const Rect& rect, Pixel color, float z) {
+        return AddPainter([=](Batcher& batcher) { Fill(batcher, rect, color); }, z);
+    }
+};
+
+TEST_F(Drawing, ShowsPicturesUprightAndBlendsWithoutDarkFringes) {
+    Bitmap picture(8, 8);
+    picture.Paste(Bitmap(4, 4, Red), 0, 0);
+    picture.Paste(Bitmap(4, 4, {0, 0, 255, 128}), 4, 4);
+    const auto texture = Texture::FromFile(picture.EncodePng());
+    AddPainter([&](Batcher& batcher) {
+        Fill(batcher, Everything, White);
+        batcher.Draw(Quad(Everything), Mat4(1), {.texture = texture.get()});
+        Fill(batcher, {-1, -1, 0.4f, 0.4f}, Green);
+        batcher.Draw(Quad({-1, -1, 0.4f, 0.4f}), Mat4(1), {.tint = Red.ToColor(), .additive = true});
+    });
+    EXPECT_EQ(Seen(-0.5f, 0.5f), Red);
+    EXPECT_EQ(Seen(0.5f, 0.5f), White);
+    EXPECT_THAT(Seen(0.5f, -0.5f), IsAbout(Pixel{127, 127, 255, 255}));
+    EXPECT_EQ(Seen(0, 0.5f).r, 255);
+    EXPECT_EQ(Seen(-0.8f, -0.8f), (Pixel{255, 255, 0, 255}));
+}
+
+TEST_F(Drawing, BatchesSmallQuadsOfSeveralTexturesAndSkipsWhatCannotShow) {
+    const auto green = Texture::FromBitmap(Bitmap(2, 2, Green)), blue = Texture::FromBitmap(Bitmap(2, 2, Blue));
+    const auto glyphs = Texture::ForCoverage(1, 1);
+    const Paint paints[] = {{green.get()}, {glyphs.get(), Red.ToColor()}, {}, {blue.get()}};
+    AddPainter([&](Batcher& batcher) {
+        for (int i = 0; i < 20; ++i) batcher.Draw(Quad({-1 + i * 0.1f, 0, 0.1f, 0.1f}), Mat4(1), paints[i % 4]);
+        Fill(batcher, {2, 0, 1, 1}, Red);
+        Fill(batcher, Everything, {255, 0, 0, 0});
+    });
+    EXPECT_EQ(Seen(-0.85f, 0.05f), Black);
+    glyphs->WriteCoverage(0, 0, 1, 1, std::array<uint8_t, 1>{255});
+
+    const Pixel expected[] = {Green, Red, White, Blue};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Seen(-0.95f + i * 0.1f, 0.05f), expected[i]);
+    EXPECT_EQ(Renderer::Drawn().drawCalls, 1u);
+    EXPECT_EQ(Renderer::Drawn().triangles, 40u);
+}
+
+TEST_F(Drawing, NestsClipsAndMasksAndLeavesNoTraceOfThem) {
+    Bitmap upperHalf(2, 16);
+    upperHalf.Paste(Bitmap(2, 8, White), 0, 0);
+    const auto mask = Texture::FromBitmap(upperHalf);
+    AddPainter([&](Batcher& batcher) {
+        batcher.PushClip({-1, -1, 1, 2}, Mat4(1));
+        batcher.PushMask(Quad(Everything), Mat4(1), mask.get());
+        batcher.PushClip({-0.6f, -0.6f, 1.2f, 1.2f}, glm::rotate(Mat4(1), glm::radians(45.f), Vec3(0, 0, 1)));
+        Fill(batcher, Everything, Red);
+        batcher.Pop();
+        Fill(batcher, {-1, 0.9f, 2, 0.1f}, Green);
+        batcher.Pop();
+        batcher.Pop();
+        batcher.PushMask(Quad({0.8f, -1, 0.2f, 2}), Mat4(1), nullptr);
+        Fill(batcher, {-1, -0.1f, 2, 0.2f}, Blue);
+        batcher.Pop();
+    });
+    EXPECT_EQ(Seen(-0.7f, 0.05f), Red);
+    EXPECT_EQ(Seen(0.2f, 0.2f), Black) << "outside the clip";
+    EXPECT_EQ(Seen(-0.2f, -0.2f), Black) << "outside the mask";
+    EXPECT_EQ(Seen(-0.55f, 0.55f), Black) << "outside the turned clip";
+    EXPECT_EQ(Seen(-0.9f, 0.95f), Green);
+    EXPECT_EQ(Seen(0.9f, 0.05f), Blue);
+}
+
+TEST_F(Drawing, StandsAModelBetweenCanvases) {
+    Painter& front = AddSheet({-1, -1, 1, 2}, Green, -2);
+    Painter& back = AddSheet(Everything, Blue, 2);
+    Node& doll = Build(R"([{DrawGroup: {}, children: [
+        {position: [0, 0, 5], ShapeRenderer: {surface: {shading: Unlit, color: "#FF0000"}}}]}])");
+    EXPECT_EQ(Seen(-0.2f, 0), Green);
+    EXPECT_EQ(Seen(0.2f, 0), Red);
+    EXPECT_EQ(Seen(0.8f, 0), Blue);
+
+    doll.Get<DrawGroup>()->SetSortingOrder(1);
+    EXPECT_EQ(Seen(-0.2f, 0), Red);
+    back.SetSortingLayer(SortingLayer::Forward);
+    front.SetSortingOrder(100);
+    EXPECT_EQ(Seen(-0.2f, 0), Blue);
+}
+
+TEST_F(Drawing, StacksCamerasByDepthAndLayer) {
+    Build("[{name: Top, position: [0, 0, -10], Camera: {halfHeight: 1, layers: [Top], depth: 1, clear: Depth}}]");
+    AddSheet({0, -1, 1, 2}, Green, 5).GetNode().SetLayer(Layers::Index("Top"));
+    AddSheet(Everything, Red, 0);
+    EXPECT_EQ(Seen(-0.5f, 0), Red);
+    EXPECT_EQ(Seen(0.5f, 0), Green);
+    Find<Camera>("Top").SetDepth(-1);
+    EXPECT_EQ(Seen(0.5f, 0), Red);
+    Find("Camera").SetActive(false);
+    EXPECT_EQ(Seen(-0.5f, 0), Black);
+}
+
+TEST_F(Drawing, RendersIntoATargetWithSmoothEdgesAndStraightAlpha) {
+    AddSheet({-2, 0.01f, 2, 1}, Red, 0);
+    Camera& camera = Find<Camera>("Camera");
+    camera.SetClear(Camera::Clear::Depth);
+    camera.SetTarget(std::make_shared<RenderTarget>(200, 100));
+    camera.Render();
+    const Bitmap picture = camera.Target()->Read();
+    EXPECT_EQ(picture.At(5, 5), Red);
+    EXPECT_EQ(picture.At(5, 95), Pixel{});
+    EXPECT_THAT(picture.At(5, 49), IsAbout(Pixel{255, 0, 0, 128}));
+    EXPECT_EQ(Seen(-0.5f, 0.5f), Black) << "a camera with a target keeps off the screen";
+}
+
+TEST_F(Drawing, ConvertsPointsAsItDrawsThem) {
+    Camera& camera = Find<Camera>("Camera");
+    camera.GetNode().SetLocalEuler({3, -4, 20});
+    const Vec3 ball =
+        Build("[{position: [-0.4, -0.3, 1], ShapeRenderer: {shape: Sphere, size: 0.2, surface: {shading: Unlit}}}]")
+            .Position();
+    for (const bool perspective : {false, true}) {
+        if (perspective) camera.SetPerspective(15);
+        const Vec3 pixel = camera.WorldToScreen(ball);
+        EXPECT_EQ(Seen(pixel.x / 100 - 1, pixel.y / 100 - 1), White);
+        EXPECT_LT(glm::distance(camera.ScreenToWorld(pixel), ball), 1e-3f);
+        const Ray ray = camera.RayThrough(pixel);
+        EXPECT_LT(glm::length(glm::cross(ball - ray.origin, ray.direction)), 1e-3f);
+    }
+}
+
+TEST_F(Drawing, ShowsEveryShapeFromOutside) {
+    Find("Camera").SetLocalEuler({25, 0, 0});
+    Find("Camera").SetLocalPosition(Find("Camera").Forward() * -10.f);
+    for (const std::string shape : {"Box", "Quad", "Floor", "Disc", "Cylinder", "Tube", "Sphere"}) {
+        Node& node = Build("[{ShapeRenderer: {shape: " + shape + ", surface: {shade: black, rim: 0}}}]");
+        EXPECT_THAT(Seen(-0.1f, -0.1f), IsAbout(White)) << shape;
+        node.SetLocalScale({-1, 1, 1});
+        EXPECT_THAT(Seen(-0.1f, -0.1f), IsAbout(White)) << "mirrored " << shape;
+        node.Destroy();
+    }
+}
+
+TEST_F(Drawing, ShadesOutlinesAndFadesAMesh) {
+    Find<Camera>("Camera").SetClear(Camera::Clear::Color, Blue.ToColor());
+    Node& ball = Build(R"([{ShapeRenderer: {shape: Sphere, segments: 64,
+        surface: {shade: "#808080", rim: 0, outline: 0.05, outlineColor: "#FF0000"}}}])");
+    EXPECT_EQ(Seen(-0.2f, 0.2f), White);
+    EXPECT_THAT(Seen(0.32f, -0.32f), IsAbout(Pixel{128, 128, 128, 255}));
+    EXPECT_THAT(Seen(0.505f, 0), IsAbout(Red));
+    EXPECT_EQ(Seen(0.55f, 0), Blue);
+
+    ball.Get<MeshRenderer>()->SetColor({1, 1, 1, 0.5f});
+    EXPECT_THAT(Seen(-0.2f, 0.2f), IsAbout(Pixel{128, 128, 255, 255}));
+    ball.SetLocalPosition({3, 0, 0});
+    Renderer::Capture();
+    EXPECT_EQ(Renderer::Drawn().drawCalls, 0u);
+}
+
+TEST_F(Drawing, HidesSpritesAndLightBehindMeshes) {
+    Build(R"(
+- {ShapeRenderer: {size: 0.5, surface: {shading: Glossy, color: "#0000FF"}}}
+- {position: [0, 0, 1], ShapeRenderer: {shape: Quad, surface: {shading: Additive, color: "#00FF00"}}}
+- {name: Crowd, position: [0, 0, 2], SpriteRenderer: {size: [2, 2]}})");
+    Find<SpriteRenderer>("Crowd").SetSprite(Sprite::FromBitmap(Bitmap(2, 2, Red)));
+    EXPECT_EQ(Seen(0, 0), Blue);
+    EXPECT_EQ(Seen(0.4f, 0), (Pixel{255, 255, 0, 255}));
+    EXPECT_EQ(Seen(0.8f, 0), Red);
+}
+
+TEST_F(Drawing, ParticlesFlyOverTheirCanvasAndDieOut) {
+    Painter& canvas = AddSheet(Everything, Blue, 0);
+    canvas.SetSortingOrder(50);
+    Node& sparks =
+        Build(R"([{layer: Elsewhere, ParticleEmitter: {burst: 3, rate: 20, duration: 0.32, colors: ["#FF0000"],
+        direction: 0, spread: 0, speed: 1, size: 0.2}}])");
+    sparks.SetParent(&canvas.GetNode());
+    auto& emitter = *sparks.Get<ParticleEmitter>();
+    Wait(0.5f);
+    EXPECT_EQ(emitter.ParticleCount(), 9u);
+    EXPECT_EQ(Seen(0.55f, 0), Red);
+    EXPECT_EQ(Seen(-0.5f, 0), Blue);
+    Wait(1);
+    EXPECT_FALSE(emitter.IsPlaying());
+
+    emitter.SetStartRotation(glm::radians(45.f));
+    emitter.Play();
+    Wait(0.5f);
+    EXPECT_EQ(Seen(0.62f, 0), Red) << "the corner of a turned square";
+    sparks.SetActive(false);
+    EXPECT_EQ(emitter.ParticleCount(), 0u);
+}
+
+TEST_F(Drawing, GoesOnInANewContext) {
+    const auto texture = Texture::FromBitmap(Bitmap(2, 2, Green));
+    AddPainter([&](Batcher& batcher) { batcher.Draw(Quad(Everything), Mat4(1), {texture.get()}); }, 1);
+    Build("[{ShapeRenderer: {surface: {shading: Unlit}}}]");
+    Renderer::Capture();
+    Renderer::ReleaseContext();
+    device.window.reset();
+    device.window = std::make_unique<Platform::SdlWindow>(Platform::SdlWindow::Options{.offscreen = true});
+    EXPECT_EQ(Seen(0, 0), White);
+    EXPECT_EQ(Seen(0.8f, 0), Green);
+}
+
+}  // namespace
+}  // namespace Engine

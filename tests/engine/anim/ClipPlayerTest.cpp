@@ -79,7 +79,7 @@ TEST_F(Playing, QueuesUntilTheEndUnlessOverruled) {
     EXPECT_TRUE(player.IsPlaying("slide"));
     Wait(2);
     EXPECT_TRUE(player.IsPlaying("hold"));
-    EXPECT_EQ(X(), 20);
+    EXPECT_FLOAT_EQ(X(), 20);
 
     player.Queue("grow");
     player.Play("slide");
@@ -93,7 +93,7 @@ TEST_F(Playing, TakesAnotherClipUnderAPlayingNameAndSurvivesLosingItsNodes) {
     player.AddClip(player.FindClip("hold"), "slide");
     player.Play("slide");
     Wait(0.1f);
-    EXPECT_EQ(X(), 20);
+    EXPECT_FLOAT_EQ(X(), 20);
     Find("Bone").Destroy();
     Wait(0.1f);
     player.GetNode().SetActive(false);
@@ -139,7 +139,7 @@ TEST_F(Playing, StateMachineMovesOnWhenAClipEnds) {
     EXPECT_FALSE(machine.IsInState(1, "Appear"));
     Wait(0.2f);
     EXPECT_TRUE(machine.IsInState(0, "Base.hold"));
-    EXPECT_EQ(X(), 20);
+    EXPECT_FLOAT_EQ(X(), 20);
     machine.GetNode().SetActive(false);
     machine.GetNode().SetActive(true);
     EXPECT_TRUE(machine.IsInState(0, "Appear"));

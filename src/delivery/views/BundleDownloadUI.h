@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Singletons.h"
+
+namespace Engine {
+class Text;
+class Tween;
+}  // namespace Engine
+
+namespace Lumo {
+
+/// A spinning icon with a percentage. Its handlers fit the login's download events.
+class BundleDownloadUI : public PersistentSingleton<BundleDownloadUI> {
+public:
+    void OnDownloadStart();
+    /// `currentCount` bundles are behind it, and the next is at `downloadRate`.
+    void OnDownloadProgress(int currentCount, int maxCount, float downloadRate, const std::string& fileName);
+    void OnDownloadCompleted();
+    void OnDownloadError() { OnDownloadCompleted(); }
+    void SetRotateAni(bool isAni);
+
+private:
+    Ref<Node> _uiGroup;
+    Ref<Text> _downloadPercentText;
+    Ref<Node> _rotateObject;
+    /// The icon turns by `_rotateValue` degrees in this many seconds, over and over.
+    float _rotateAniTime = 1;
+    Vec3 _rotateAxis{0, 0, 1};
+    float _rotateValue = -360;
+    Ref<Tween> _rotateTween;
+
+    REFLECTED(BundleDownloadUI)
+};
+
+}  // namespace Lumo

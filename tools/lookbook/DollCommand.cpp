@@ -6,7 +6,6 @@
 
 #include "engine/reflect/Coding.h"
 #include "lookbook/DollViewer.h"
-#include "platform/Files.h"
 
 namespace Lookbook {
 namespace {
@@ -65,9 +64,7 @@ void DollCommand::Run() const {
             pictures.push_back(viewer.Take(shot));
         }
     }
-    const std::string file = MakeSheet(pictures, isStrip ? frames : MostViewsInARow).EncodePng();
-    const std::string error = Platform::Files::Write(std::filesystem::absolute(output), Platform::AsBytes(file));
-    if (!error.empty()) throw std::runtime_error(error);
+    WritePicture(MakeSheet(pictures, isStrip ? frames : MostViewsInARow), output);
     fmt::print("{}: {} triangles\n", output, triangles);
 }
 

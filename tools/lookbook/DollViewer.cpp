@@ -54,6 +54,12 @@ std::shared_ptr<const Model> ReadModel(const std::filesystem::path& file) {
     }
 }
 
+void WritePicture(const Bitmap& picture, const std::filesystem::path& file) {
+    const std::string bytes = picture.EncodePng();
+    const std::string error = Platform::Files::Write(std::filesystem::absolute(file), Platform::AsBytes(bytes));
+    if (!error.empty()) throw std::runtime_error(error);
+}
+
 Shot& Shot::Fit(const Bounds& bounds, float margin) {
     if (bounds.Empty()) return *this;
     const Vec3 size = bounds.Transformed(glm::mat4_cast(glm::conjugate(CameraRotation(*this)))).Size();

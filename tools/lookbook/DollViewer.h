@@ -25,6 +25,9 @@ using namespace Engine;
 /// Throws when the file is missing or damaged.
 std::shared_ptr<const Model> ReadModel(const std::filesystem::path& file);
 
+/// As PNG. Throws when the file cannot be written.
+void WritePicture(const Bitmap& picture, const std::filesystem::path& file);
+
 /// Where the camera stands. Space is the engine's: the doll faces +z and her left is -x.
 struct Shot {
     Vec3 center{0, 0.85f, 0};

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include "lookbook/DollCommand.h"
+#include "lookbook/Sheets.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -32,7 +34,14 @@ int main(int argc, char** argv) {
     CLI::App app("Draws the dolls with the game's renderer, for looking at content.");
     Lookbook::DollCommand doll;
     AddDollCommand(app, doll);
-    app.require_subcommand(1);
+    std::string folder, only;
+    app.add_option("DIR", folder, "Where to write the sheets of all dolls, items and motions");
+    app.add_option("--only", only, "Write only the sheets whose names contain this");
+    app.callback([&] {
+        if (!app.get_subcommands().empty()) return;
+        if (folder.empty()) throw CLI::RequiredError("DIR");
+        Lookbook::WriteSheets(Platform::Files::ProgramFolder(), folder, only);
+    });
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -140,6 +140,11 @@ Mesh Head(const Item& item, const Skull& skull) {
         Vec3& at = vertex.position;
         at.x += jaw * lowDown(at.y) * at.x * Ease(0.025f, 0.06f, std::abs(at.x));
         if (at.z > 0 && at.y > -0.1f) at.z += nose(at.y) * Ease(0.017f, 0, std::abs(at.x));
+        // A little of the skin colour is held back where the light falls, which gives dark skin its form.
+        float sheen = 0.1f * Ease(0.024f, 0, glm::length(Vec2(at) - Vec2(0, -0.084f))) +
+                      0.1f * Ease(0.042f, 0, glm::length(Vec2(std::abs(at.x), at.y) - Vec2(0.066f, -0.09f))) +
+                      0.05f * Ease(0.07f, 0, glm::length(Vec2(at) - Vec2(-0.01f, 0.025f)));
+        vertex.skin = at.z > 0 ? 1 - sheen : 1;
         // Normals lean to the front, so that no shadow cuts across the face.
         vertex.normal = glm::normalize(vertex.normal + kFront * 1.1f * Ease(-0.03f, 0.07f, at.z));
     });
@@ -191,7 +196,7 @@ void Face(Item& item) {
     PanelId complexion = drawing.AddPanel(drawing.Fill({{"blush", Hex(item.recipe.Tint("blush", Rgb(0xFF9AA6)))},
                                                         {"blushStrength", Amount(item.recipe, "strength", 0.6f)}}));
     Mesh head = Head(item, skull);
-    head.Skin().Map(complexion).Each([&](Vertex& vertex) {
+    head.Map(complexion).Each([&](Vertex& vertex) {
         float edge = vertex.uv.x < 0.5f ? 0.01f : 0.99f;  // plain skin for the back of the head
         vertex.uv = drawing.Uv(vertex.position);
         if (vertex.position.z < -0.01f) vertex.uv.x = edge;

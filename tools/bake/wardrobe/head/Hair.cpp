@@ -390,9 +390,9 @@ private:
             for (float t : Steps(0, 1, 4))
                 path.push_back(spot.position + (spot.normal + sweep * t) * (t - 0.15f) * length);
             Mesh tuft = Sweep(path, {.width = {{0, size}, {0.33f, size * 0.9f}, {0.67f, size * 0.52f}, {1, 0}},
-                                     .flatness = 0.8f,
+                                     .flatness = 0.6f,
                                      .sides = 5,
-                                     .up = sweep});
+                                     .up = spot.normal - sweep});
             _drawn.Add(tuft.Bind("Head").Each([&](Vertex& vertex) {
                 vertex.uv = {vertex.uv.x * 2 / 3, 0.02f + 0.15f * vertex.uv.y};
                 vertex.normal = glm::normalize(vertex.normal + spot.normal * 0.5f);

@@ -1,0 +1,155 @@
+#include "lookbook/Sheets.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+#include "lookbook/Closet.h"
+
+namespace Lookbook {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Color Backdrop{0.93f, 0.9f, 0.97f, 1};
+constexpr std::array<Color, 4> Skins = {
+    {{1, 0.88f, 0.81f, 1}, {0.93f, 0.73f, 0.58f, 1}, {0.7f, 0.47f, 0.32f, 1}, {0.42f, 0.26f, 0.18f, 1}}};
+constexpr int RandomOutfits = 24, MotionFrames = 8;
+
+/// How the items of a category are shown.
+struct Framing {
+    std::vector<std::string> views;
+    glm::ivec2 size;
+};
+
+Framing FramingOf(const std::string& category) {
+    if (category == "Hair") return {{"face-quarter", "face-side", "face-back"}, {240, 420}};
+    if (category == "Shoes") return {{"feet"}, {360, 360}};
+    if (category == "Necklace") return {{"torso"}, {400, 400}};
+    for (const char* worn : {"Jacket", "Pants", "Set", "Hand", "Bag"}) {
+        if (category == worn) return {{"quarter", "back"}, {280, 560}};
+    }
+    return {{"face", "face-quarter"}, {330, 400}};
+}
+
+/// The sheets of one gender.
+class Book {
+public:
+    Book(DollViewer& viewer, const std::string& gender, fs::path build)
+        : _viewer(viewer),
+          _build(std::move(build)),
+          _closet(gender, [this](const std::string& path) { return _build / path; }),
+          _idle(ClipOf("animation_" + _closet.Letter() + "_idle01")) {}
+
+    void Write(const fs::path& folder, const std::string& only) {
+        auto write = [&](const std::string& name, const std::function<Bitmap()>& draw) {
+            if (name.find(only) == std::string::npos) return;
+            WritePicture(draw(), folder / (name + ".png"));
+            fmt::print("{}.png\n", name);
+        };
+        const std::string prefix = _closet.Letter() + "_";
+        write(prefix + "doll", [&] { return Doll(); });
+        write(prefix + "outfits", [&] { return Outfits(); });
+        for (const auto& shelf : _closet.Shelves()) {
+            if (!shelf.second.items.empty()) write("items/" + prefix + shelf.first, [&] { return Items(shelf.first); });
+        }
+        for (const fs::directory_entry& file : fs::directory_iterator(_build / "models/motions")) {
+            const std::string name = file.path().stem().string();
+            if (("_" + name).find("_" + prefix) != std::string::npos)
+                write("motions/" + name, [&] { return Motion(name); });
+        }
+    }
+
+private:
+    std::shared_ptr<const Clip> ClipOf(const std::string& name) const {
+        return ReadModel(_build / "models/motions" / (name + ".glb"))->clips.at(0);
+    }
+
+    void Stand(const Outfit& outfit, const Color& skin) {
+        _closet.Dress(_viewer, outfit);
+        _viewer.SetSkinColor(skin);
+        _viewer.Pose(_idle, 0);
+    }
+
+    Bitmap Take(const std::string& view, glm::ivec2 size) {
+        Shot shot = _viewer.NamedShot(view, size.x, size.y);
+        shot.background = Backdrop;
+        return _viewer.Take(shot);
+    }
+
+    /// Four sides, then close up: in the lightest and the darkest skin, and in a blink.
+    Bitmap Doll() {
+        constexpr glm::ivec2 Size(500, 800);
+        std::vector<Bitmap> pictures;
+        Stand(_closet.DefaultOutfit(), Skins.front());
+        for (const char* view : {"front", "side", "back", "left", "face", "face-quarter"}) {
+            pictures.push_back(Take(view, Size));
+        }
+        _viewer.SetEyesClosed(true);
+        pictures.push_back(Take("face", Size));
+        _viewer.SetEyesClosed(false);
+        _viewer.SetSkinColor(Skins.back());
+        pictures.push_back(Take("face", Size));
+        return MakeSheet(pictures, 4);
+    }
+
+    /// In table order, each on the default doll.
+    Bitmap Items(const std::string& category) {
+        const Framing framing = FramingOf(category);
+        std::vector<Bitmap> pictures;
+        Outfit outfit = _closet.DefaultOutfit();
+        for (const std::string& item : _closet.Shelves().at(category).items) {
+            outfit[category] = item;
+            Stand(outfit, Skins.front());
+            for (const std::string& view : framing.views) pictures.push_back(Take(view, framing.size));
+        }
+        const int views = static_cast<int>(framing.views.size());
+        return MakeSheet(pictures, 2300 / (framing.size.x * views) * views);
+    }
+
+    /// The same on every run, so that two runs can be compared.
+    Bitmap Outfits() {
+        std::mt19937 random(1);
+        std::vector<Bitmap> pictures;
+        for (int i = 0; i < RandomOutfits; ++i) {
+            Outfit outfit;
+            for (const auto& [category, shelf] : _closet.Shelves()) {
+                if (shelf.items.empty() || (shelf.optional && random() % 3 != 0)) continue;
+                outfit[category] = shelf.items[random() % shelf.items.size()];
+            }
+            Stand(outfit, Skins[random() % Skins.size()]);
+            pictures.push_back(Take(i % 2 ? "quarter" : "front", {320, 600}));
+        }
+        return MakeSheet(pictures, 8);
+    }
+
+    /// From the front above, from the side below.
+    Bitmap Motion(const std::string& name) {
+        const auto clip = ClipOf(name);
+        const float interval = clip->length / static_cast<float>(clip->loops ? MotionFrames : MotionFrames - 1);
+        Stand(_closet.DefaultOutfit(), Skins.front());
+        std::vector<Bitmap> pictures(2 * MotionFrames);
+        for (int frame = 0; frame < MotionFrames; ++frame) {
+            _viewer.Pose(clip, interval * static_cast<float>(frame));
+            pictures[frame] = Take("front", {280, 440});
+            pictures[MotionFrames + frame] = Take("side", {280, 440});
+        }
+        return MakeSheet(pictures, MotionFrames);
+    }
+
+    DollViewer& _viewer;
+    fs::path _build;
+    Closet _closet;
+    std::shared_ptr<const Clip> _idle;
+};
+
+}  // namespace
+
+void WriteSheets(const fs::path& build, const fs::path& folder, const std::string& only) {
+    DollViewer viewer;
+    for (const char* gender : {"Female", "Male"}) Book(viewer, gender, build).Write(folder, only);
+}
+
+}  // namespace Lookbook

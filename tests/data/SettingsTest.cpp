@@ -1,3 +1,4 @@
+#include "core/sound/SoundManager.h"
 #include "data/ConstantUtility.h"
 #include "data/settings/PreferenceDataUtility.h"
 #include "data/text/FontUtility.h"
@@ -9,8 +10,37 @@ namespace Lumo {
 namespace {
 
 using Preferences = PreferenceDataUtility;
+using OptionsTest = DataTest;
 using LanguageTest = DataTest;
 using PreferenceTest = DataTest;
+
+TEST_F(OptionsTest, AFirstRunFollowsTheDeviceWithoutStoringItsLanguage) {
+    device.settings = std::make_unique<Platform::SettingsStore>(DataFile("empty"));
+    device.language = "th_TH";
+    Options().LoadOptionData();
+    EXPECT_EQ(Options().LanguageType(), LanguageType::Thai);
+    EXPECT_FALSE(device.settings->Has("LanguageType"));
+    EXPECT_EQ(device.settings->GetFloat("SfxVolume"), 1);
+    EXPECT_EQ(SoundManager::Instance().BGMVolume(), 1);
+}
+
+TEST_F(OptionsTest, StoredValuesComeBackAndReachTheSound) {
+    Options().SetBGMVolume(0.3f);
+    Options().SetMasterVolume(0.5f);
+    Options().SetIsPushAgreePopState(true);
+    Options().SetIsGuest(true);
+    device.settings->SetInt("LocalPushState", 2);
+    SoundManager::Instance().ChangeBGMVolume(1, 1);
+
+    OptionDataManager nextRun;
+    nextRun.LoadOptionData();
+    EXPECT_FLOAT_EQ(SoundManager::Instance().BGMVolume(), 0.15f);
+    EXPECT_TRUE(nextRun.IsPushAgreePopState());
+    EXPECT_FALSE(nextRun.IsLocalPushState() || nextRun.IsGuest());
+    nextRun.LoadSignInState();
+    EXPECT_TRUE(nextRun.IsGuest());
+    EXPECT_EQ(device.settings->GetText("LoginType"), "True");
+}
 
 TEST_F(LanguageTest, TextsFallBackToTheBuiltInTableAndThenToTheKey) {
     const std::string head = "Key,English,Korean,Indonesia\n-,-,-,-\n";

@@ -1,5 +1,6 @@
 #include "data/settings/OptionDataManager.h"
 
+#include "core/sound/SoundManager.h"
 #include "core/text/TextFormat.h"
 #include "data/text/LanguageUtility.h"
 #include "data/text/ParseUtility.h"
@@ -76,16 +77,19 @@ void OptionDataManager::SetLanguageType(Lumo::LanguageType language) {
 }
 
 void OptionDataManager::SetBGMVolume(float volume) {
+    SoundManager::Instance().ChangeBGMVolume(_masterVolume, volume);
     _bgmVolume = volume;
     Store().SetFloat(BgmVolumeKey, volume);
 }
 
 void OptionDataManager::SetSFXVolume(float volume) {
+    SoundManager::Instance().ChangeSFXVolume(_masterVolume, volume);
     _sfxVolume = volume;
     Store().SetFloat(SfxVolumeKey, volume);
 }
 
 void OptionDataManager::SetMasterVolume(float volume) {
+    SoundManager::Instance().ChangeMasterVolume(_bgmVolume, _sfxVolume, volume);
     _masterVolume = volume;
     Store().SetFloat(MasterVolumeKey, volume);
 }

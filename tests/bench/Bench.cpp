@@ -1,0 +1,48 @@
+#include "tests/bench/Bench.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace Bench {
+
+namespace {
+
+std::vector<Row>& AllRows() {
+    static std::vector<Row> rows;
+    return rows;
+}
+
+}  // namespace
+
+bool Add(Row row) {
+    std::vector<Row>& rows = AllRows();
+    rows.push_back(std::move(row));
+    std::stable_partition(rows.begin(), rows.end(), [](const Row& each) { return each.baseline.empty(); });
+    return true;
+}
+
+const std::vector<Row>& Rows() {
+    return AllRows();
+}
+
+double Milliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double MedianMilliseconds(int count, const std::function<void()>& work) {
+    for (int i = 0; i < count / 5; i++) work();
+    std::vector<double> timings(count);
+    for (double& timing : timings) timing = Milliseconds(work);
+    std::sort(timings.begin(), timings.end());
+    return timings.at(count / 2);
+}
+
+void FinishDrawing() {
+    glFinish();
+}
+
+}  // namespace Bench

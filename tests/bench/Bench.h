@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+/// The names of the baselines.
+constexpr const char* BareWindowStart = "start of a bare GL window";
+constexpr const char* ReferenceFrame = "reference frame";
+
+/// One line of the benchmark. Each is measured in a process of its own, so it may start the game with a
+/// `Drive::Driver`.
+///
+///     const bool added = Bench::Add({"frame of the main page", MainPageFrame, 1.15, Bench::ReferenceFrame});
+struct Row {
+    std::string name;
+    double (*measure)();
+    /// The limit is this many times the value of the row named `baseline`. Without a baseline there is none.
+    double times = 0;
+    std::string baseline;
+    std::string unit = "ms";
+};
+
+/// For the initialiser of a constant at namespace scope.
+bool Add(Row row);
+/// The rows without a limit first.
+const std::vector<Row>& Rows();
+
+double Milliseconds(const std::function<void()>& work);
+/// The median of `count` timings, after a fifth as many to warm up.
+double MedianMilliseconds(int count, const std::function<void()>& work);
+/// Returns once everything sent to the graphics context has been drawn.
+void FinishDrawing();
+
+}  // namespace Bench

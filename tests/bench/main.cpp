@@ -1,0 +1,93 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+
+#include "engine/reflect/Value.h"
+#include "tests/bench/Bench.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+using Bench::Row;
+using Engine::Value;
+
+const Row& RowNamed(const std::string& name) {
+    for (const Row& row : Bench::Rows())
+        if (row.name == name) return row;
+    throw std::runtime_error("there is no row '" + name + "'");
+}
+
+/// Measures the row in a fresh copy of this program, once for each run.
+double ValueOf(const std::string& name) {
+    static std::map<std::string, double> values;
+    if (values.contains(name)) return values[name];
+    const Testing::TemporaryFolder folder;
+    Testing::ChildProcess child({std::filesystem::read_symlink("/proc/self/exe"), "--measure", name},
+                                {.output = folder / "value"});
+    if (child.Wait() != 0) throw std::runtime_error("cannot measure '" + name + "'");
+    return values[name] = std::stod(Testing::ReadFile(folder / "value"));
+}
+
+bool IsChosen(const Row& row, const std::vector<std::string>& parts) {
+    return parts.empty() || std::any_of(parts.begin(), parts.end(), [&](const std::string& part) {
+               return row.name.find(part) != std::string::npos;
+           });
+}
+
+double LimitOf(const Row& row) {
+    return row.times * ValueOf(row.baseline);
+}
+
+void PrintLine(const Row& row) {
+    const double value = ValueOf(row.name);
+    std::string line = fmt::format("{:<56}{:>10.2f} {:<3}", row.name, value, row.unit);
+    if (!row.baseline.empty())
+        line += fmt::format(" {} {:.2f} ({} x {})", value <= LimitOf(row) ? "within" : "OVER", LimitOf(row), row.times,
+                            row.baseline);
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
+
+Value ToRecord(const Row& row) {
+    Value record = Value::Map();
+    record.Set("name", row.name);
+    record.Set("value", ValueOf(row.name));
+    record.Set("limit", row.baseline.empty() ? Value() : Value(LimitOf(row)));
+    return record;
+}
+
+void Report(const std::vector<std::string>& parts, bool asJson) {
+    Value records = Value::List();
+    for (const Row& row : Bench::Rows()) {
+        if (!IsChosen(row, parts)) continue;
+        records.Add(ToRecord(row));
+        if (!asJson) PrintLine(row);
+    }
+    if (asJson) fmt::print("{}\n", records.ToJson());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool asJson = false;
+    std::string single;
+    std::vector<std::string> parts;
+    CLI::App program("Measures Corvane against baselines taken in the same run.");
+    program.add_flag("--json", asJson, "Prints an array of {name, value, limit}");
+    program.add_option("--measure", single,
+                       "Prints the bare value of one row, measured in this process (for profiling)");
+    program.add_option("rows", parts, "Only the rows whose names contain one of these");
+    CLI11_PARSE(program, argc, argv);
+    try {
+        if (single.empty()) {
+            Report(parts, asJson);
+        } else {
+            fmt::print("{}\n", RowNamed(single).measure());
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,89 @@
+#include "tests/drive/Report.h"
+
+#include <algorithm>
+
+#include "engine/widgets/WidgetProbe.h"
+#include "tests/drive/GameView.h"
+#include "tests/drive/RunningGame.h"
+#include "tests/drive/Target.h"
+
+namespace Drive {
+
+using namespace Engine;
+
+namespace {
+
+template <class T>
+Value ListOf(const std::vector<T>& items) {
+    return Value::List({items.begin(), items.end()});
+}
+
+template <class T>
+Value OrNull(const std::optional<T>& value) {
+    return value ? Value(*value) : Value();
+}
+
+Value ShownTexts() {
+    Value texts = Value::List();
+    for (const WidgetProbe::ShownText& shown : WidgetProbe::Texts()) {
+        Value& text = texts.Add(Value::Map());
+        text.Set("text", shown.text);
+        text.Set("clipped", shown.clipped);
+        text.Set("missingGlyphs", shown.missingGlyphs);
+    }
+    return texts;
+}
+
+Value LiveTargets() {
+    Value targets = Value::List();
+    for (const WidgetProbe::Target& target : WidgetProbe::Targets())
+        if (!target.handlers.empty()) targets.Add(target.handlers.front());
+    return targets;
+}
+
+Value CallsOf(const Testing::Recording& recording) {
+    Value calls = Value::List();
+    for (const Testing::Call& recorded : recording.calls) {
+        Value& call = calls.Add(Value::Map());
+        call.Set("service", recorded.service);
+        for (const auto& [key, detail] : recorded.details) call.Set(key, detail);
+    }
+    return calls;
+}
+
+std::function<bool()> TestOf(const std::string& kind, const std::string& name, const Testing::Recording& recording) {
+    if (kind == "scene") return [name] { return GameView::Scene() == name && !GameView::IsChangingScene(); };
+    if (kind == "page") return [name] { return GameView::Page() == name; };
+    if (kind == "target") return [target = Target(name)] { return target.Locate().has_value(); };
+    if (kind == "text") return [name] { return GameView::ShowsText(name); };
+    if (kind == "event")
+        return [name, &events = recording.events] { return std::count(events.begin(), events.end(), name) > 0; };
+    if (kind != "popup") throw Failure("'" + kind + "' is no condition");
+    return [name] {
+        const std::vector<std::string> popUps = GameView::PopUps();
+        return !popUps.empty() && popUps.front() == name;
+    };
+}
+
+}  // namespace
+
+Condition::Condition(Words words, const Testing::Recording& recording) : _negated(words.Skip("not")) {
+    const std::string kind = words.Next("a condition");
+    _test = TestOf(kind, words.Rest("a name after " + kind), recording);
+}
+
+void DumpState(Value& answer, const Testing::Recording& recording) {
+    const std::optional<GameView::Look> look = GameView::AvatarOnScreen();
+    answer.Set("scene", GameView::Scene());
+    answer.Set("page", OrNull(GameView::Page()));
+    answer.Set("popups", ListOf(GameView::PopUps()));
+    answer.Set("gender", look ? Value(look->gender) : Value());
+    answer.Set("skin", look ? Value(look->skin) : Value());
+    answer.Set("worn", look ? ListOf(look->worn) : Value::List());
+    answer.Set("texts", ShownTexts());
+    answer.Set("targets", LiveTargets());
+    answer.Set("events", ListOf(recording.events));
+    answer.Set("calls", CallsOf(recording));
+}
+
+}  // namespace Drive

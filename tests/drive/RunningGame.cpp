@@ -1,0 +1,57 @@
+#include "tests/drive/RunningGame.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
+
+namespace Drive {
+
+using namespace Engine;
+
+RunningGame::RunningGame(const Options& options) : _device(options.device) {
+    _game = std::make_unique<Lumo::Game>(_device, options.game);
+    _formerListener = Console::SetListener([this](Console::Level level, std::string_view text) {
+        fmt::print(stderr, "{}\n", text);
+        if (level == Console::Level::Exception && _caughtError.empty())
+            _caughtError = fmt::format("the game threw: {}", text);
+    });
+}
+
+RunningGame::~RunningGame() {
+    _game.reset();
+    Console::SetListener(std::move(_formerListener));
+}
+
+void RunningGame::Step() {
+    if (!_device.IsQuitting()) {
+        _device.Tick(1.0 / FramesPerSecond);
+        _game->Frame(Lumo::Game::Drawing::Off);
+    }
+    ThrowCaughtError();
+}
+
+void RunningGame::Wait(double seconds) {
+    for (long frames = std::lround(seconds * FramesPerSecond); frames > 0; frames--) Step();
+}
+
+void RunningGame::WaitUntil(const std::string& what, const std::function<bool()>& holds) {
+    for (int frame = 0; !holds(); frame++) {
+        if (_device.IsQuitting()) throw Failure("the game has quit while waiting for " + what);
+        if (frame == Patience * FramesPerSecond) throw Failure(fmt::format("waited {} s for {}", Patience, what));
+        Step();
+    }
+}
+
+void RunningGame::SaveScreenshot(const std::filesystem::path& file) {
+    Testing::WriteFile(std::filesystem::absolute(file), Renderer::Capture().EncodePng());
+    ThrowCaughtError();
+}
+
+void RunningGame::ThrowCaughtError() {
+    if (!_caughtError.empty()) throw Failure(std::exchange(_caughtError, {}));
+}
+
+}  // namespace Drive

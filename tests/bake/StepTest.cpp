@@ -53,6 +53,15 @@ TEST_F(StepTest, WorksAgainOnlyForWhatChanged) {
     EXPECT_EQ(Copy(), 2);
 }
 
+TEST_F(StepTest, NoticesAChangeInALargeFileWhoseHashItKept) {
+    Source("assets/a.txt", std::string(100'000, 'a'));
+    Copy();
+    EXPECT_EQ(Copy(), 0);
+    EXPECT_EQ(Copy(), 0);
+    Source("assets/a.txt", std::string(100'001, 'b'));
+    EXPECT_EQ(Copy(), 1);
+}
+
 TEST_F(StepTest, RestoresLostOutputsAndServesAnotherBuildFolder) {
     Source("assets/a.txt", "a");
     Copy();

@@ -59,6 +59,12 @@ Cache::Result Cache::Store(const std::string& key, const Job& job) const {
     return result;
 }
 
+std::string Cache::Fetch(const std::string& hash) const {
+    if (auto bytes = ReadFile(FileOf(hash)); bytes && Hash(*bytes) == hash) return std::move(*bytes);
+    fs::remove(FileOf(hash));
+    throw std::runtime_error("a cached file was damaged and has been dropped; bake again");
+}
+
 fs::path Cache::FileOf(const std::string& hash) const {
     return _folder / "files" / hash.substr(0, 2) / hash;
 }

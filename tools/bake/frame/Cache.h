@@ -32,6 +32,8 @@ public:
     /// The result of an earlier run under `key` whose inputs were what they are now.
     std::optional<Result> Find(const std::string& key, Workspace& workspace) const;
     Result Store(const std::string& key, const Job& job) const;
+    /// The bytes of a stored file. One that is damaged is dropped, and this throws.
+    std::string Fetch(const std::string& hash) const;
     std::filesystem::path FileOf(const std::string& hash) const;
 
 private:

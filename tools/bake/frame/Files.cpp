@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <openssl/sha.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -26,6 +27,20 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     stream.close();
     if (!stream) throw std::runtime_error("cannot write " + file.string());
     std::filesystem::rename(temporary, file);
+}
+
+void LinkFile(const std::filesystem::path& original, const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::remove(file);
+    std::error_code unsupported;
+    std::filesystem::create_hard_link(original, file, unsupported);
+    if (unsupported) std::filesystem::copy_file(original, file);
+}
+
+std::string StampOf(const std::filesystem::path& file) {
+    struct stat status;
+    if (stat(file.c_str(), &status) != 0) return "-";
+    return fmt::format("{}@{}.{}", status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
 }
 
 std::string Hash(std::string_view bytes) {

@@ -1,7 +1,6 @@
 #include "bake/frame/OutputLedger.h"
 
 #include <fmt/format.h>
-#include <sys/stat.h>
 
 #include <sstream>
 #include <stdexcept>
@@ -20,25 +19,32 @@ OutputLedger::OutputLedger(Workspace& workspace, const std::string& step)
         _entries[path] = {hash, stamp};
 }
 
-void OutputLedger::Install(const std::string& job, const std::string& path, const std::string& hash,
-                           const fs::path& source) {
-    std::unique_lock lock(_mutex);
+void OutputLedger::Install(const std::string& job, const Cache::Result& result, const Cache& cache) {
+    // The server's tree holds each bundle six times; such twins share their bytes on disk.
+    std::map<std::string, fs::path> twins;
+    for (const auto& [path, hash] : result) {
+        Entry& entry = Reserve(job, path);
+        const fs::path file = _workspace.Locate(path);
+        const auto [twin, isFirst] = twins.emplace(hash, file);
+        if (entry.hash != hash || entry.stamp != StampOf(file)) {
+            if (isFirst) {
+                WriteFile(file, cache.Fetch(hash));
+            } else {
+                LinkFile(twin->second, file);
+            }
+            entry.hash = hash;
+            entry.stamp = StampOf(file);
+        }
+        _workspace.Remember(path, hash);
+    }
+}
+
+OutputLedger::Entry& OutputLedger::Reserve(const std::string& job, const std::string& path) {
+    std::lock_guard lock(_mutex);
     Entry& entry = _entries[path];
     if (!entry.job.empty()) throw std::runtime_error(fmt::format("{} is also written by {}", path, entry.job));
     entry.job = job;
-    lock.unlock();
-
-    if (entry.hash != hash || entry.stamp != StampOf(path)) {
-        const auto bytes = ReadFile(source);
-        if (!bytes || Hash(*bytes) != hash) {
-            fs::remove(source);
-            throw std::runtime_error("the cached copy of " + path + " was damaged and has been dropped; bake again");
-        }
-        WriteFile(_workspace.Locate(path), *bytes);
-        entry.hash = hash;
-        entry.stamp = StampOf(path);
-    }
-    _workspace.Remember(path, hash);
+    return entry;
 }
 
 bool OutputLedger::IsInstalled(const std::string& path) const {
@@ -51,7 +57,7 @@ void OutputLedger::RemoveStale() {
         const auto& [path, entry] = item;
         if (!entry.job.empty()) return false;
         // A file with another stamp has been taken over by another step.
-        if (entry.stamp != StampOf(path)) return true;
+        if (entry.stamp != StampOf(_workspace.Locate(path))) return true;
         std::error_code notEmpty;
         for (fs::path gone = path; gone.has_parent_path() && fs::remove(_workspace.Locate(gone), notEmpty);)
             gone = gone.parent_path();
@@ -64,12 +70,6 @@ void OutputLedger::Save() const {
     for (const auto& [path, entry] : _entries)
         if (!entry.hash.empty()) text += fmt::format("{} {} {}\n", entry.hash, entry.stamp, path);
     WriteFile(_file, text);
-}
-
-std::string OutputLedger::StampOf(const std::string& path) const {
-    struct stat status;
-    if (stat(_workspace.Locate(path).c_str(), &status) != 0) return "-";
-    return fmt::format("{}@{}.{}", status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
 }
 
 }  // namespace Bake

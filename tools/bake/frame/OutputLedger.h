@@ -5,18 +5,17 @@
 #include <mutex>
 #include <string>
 
-namespace Bake {
+#include "bake/frame/Cache.h"
 
-class Workspace;
+namespace Bake {
 
 /// Which files a step has put into the build folder, so that unchanged ones are left alone and stale ones removed.
 class OutputLedger {
 public:
     OutputLedger(Workspace& workspace, const std::string& step);
 
-    /// Makes `path` a copy of `source`, whose hash is `hash`. Throws when another job of this run has written it.
-    void Install(const std::string& job, const std::string& path, const std::string& hash,
-                 const std::filesystem::path& source);
+    /// Copies a job's files from the cache. Throws when another job of this run has written one of them.
+    void Install(const std::string& job, const Cache::Result& result, const Cache& cache);
     bool IsInstalled(const std::string& path) const;
     /// Deletes what earlier runs wrote and this one did not.
     void RemoveStale();
@@ -29,7 +28,7 @@ private:
         std::string job;
     };
 
-    std::string StampOf(const std::string& path) const;
+    Entry& Reserve(const std::string& job, const std::string& path);
 
     Workspace& _workspace;
     std::filesystem::path _file;

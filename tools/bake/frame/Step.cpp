@@ -25,7 +25,9 @@ Step::Step(Settings settings)
     : _settings(std::move(settings)),
       _workspace(_settings.project, _settings.build),
       _cache(_settings.cache),
-      _ledger(_workspace, _settings.name) {}
+      _ledger(_workspace, _settings.name) {
+    _workspace.LoadHashes(HashesFile());
+}
 
 Step::Task& Step::Add(std::string name, std::function<void(Job&)> work) {
     return _queue.emplace_back(Task{std::move(name), std::move(work)});
@@ -47,6 +49,7 @@ bool Step::Finish() {
     Run();
     if (_failed == 0 && _settings.only.empty()) _ledger.RemoveStale();
     _ledger.Save();
+    _workspace.SaveHashes(HashesFile());
     fmt::print("{}", LineStart(stdout));
     if (_failed > 0) fmt::print(stderr, "{}: {} of {} jobs failed\n", _settings.name, _failed, _total);
     return _failed == 0;
@@ -55,8 +58,7 @@ bool Step::Finish() {
 void Step::Perform(const Task& task) {
     try {
         bool hasWorked = false;
-        for (const auto& [path, hash] : Produce(task, hasWorked))
-            _ledger.Install(task.name, path, hash, _cache.FileOf(hash));
+        _ledger.Install(task.name, Produce(task, hasWorked), _cache);
         ReportDone(task, hasWorked);
     } catch (const std::exception& error) {
         ReportFailure(task, error.what());
@@ -104,6 +106,10 @@ std::string Step::KeyOf(const Task& task) const {
         if (text.size() == before) throw std::runtime_error("no source file of this step begins with " + beginning);
     }
     return Hash(text);
+}
+
+std::filesystem::path Step::HashesFile() const {
+    return _workspace.Locate("bake/" + _settings.name + ".inputs");
 }
 
 bool Step::IsWanted(const Task& task) const {

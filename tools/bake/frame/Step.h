@@ -60,6 +60,7 @@ private:
     void ReportDone(const Task& task, bool hasWorked);
     void ReportFailure(const Task& task, std::string_view message);
     std::string KeyOf(const Task& task) const;
+    std::filesystem::path HashesFile() const;
     bool IsWanted(const Task& task) const;
 
     Settings _settings;

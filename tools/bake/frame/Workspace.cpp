@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
 
 #include "bake/frame/Files.h"
@@ -10,6 +11,8 @@
 namespace Bake {
 
 namespace fs = std::filesystem;
+
+constexpr size_t LargeFileBytes = 16 << 10;
 
 Workspace::Workspace(fs::path project, fs::path build) : _project(std::move(project)), _build(std::move(build)) {}
 
@@ -43,15 +46,33 @@ std::string Workspace::HashOf(const std::string& path) {
         std::lock_guard lock(_mutex);
         if (const auto known = _hashes.find(path); known != _hashes.end()) return known->second;
     }
+    const std::string stamp = StampOf(Locate(path));
     const auto bytes = ReadFile(Locate(path));
-    const std::string hash = bytes ? Hash(*bytes) : "-";
-    Remember(path, hash);
-    return hash;
+    std::string hash = bytes ? Hash(*bytes) : "-";
+    std::lock_guard lock(_mutex);
+    if (bytes && bytes->size() >= LargeFileBytes) _stamps[path] = stamp;
+    return _hashes[path] = std::move(hash);
 }
 
 void Workspace::Remember(const std::string& path, const std::string& hash) {
     std::lock_guard lock(_mutex);
     _hashes[path] = hash;
+    _stamps.erase(path);
+}
+
+void Workspace::LoadHashes(const fs::path& file) {
+    std::istringstream lines(ReadFile(file).value_or(""));
+    for (std::string hash, stamp, path; lines >> hash >> stamp >> std::ws && std::getline(lines, path);) {
+        if (stamp != StampOf(Locate(path))) continue;
+        _hashes[path] = hash;
+        _stamps[path] = stamp;
+    }
+}
+
+void Workspace::SaveHashes(const fs::path& file) const {
+    std::string text;
+    for (const auto& [path, stamp] : _stamps) text += fmt::format("{} {} {}\n", _hashes.at(path), stamp, path);
+    WriteFile(file, text);
 }
 
 std::string AssetPath(const std::string& bundle, const std::string& path) {

@@ -25,10 +25,16 @@ public:
     /// Notes that the file has just been written with content of that hash.
     void Remember(const std::string& path, const std::string& hash);
 
+    /// Carry the hashes of large files from one run to the next, which reads only those that were touched since.
+    void LoadHashes(const std::filesystem::path& file);
+    void SaveHashes(const std::filesystem::path& file) const;
+
 private:
     std::filesystem::path _project, _build;
     std::mutex _mutex;
     std::map<std::string, std::string> _hashes;
+    /// Of each large file, as it was just before it was hashed.
+    std::map<std::string, std::string> _stamps;
 };
 
 /// Where the game finds the asset `path`: among the built-in resources when `bundle` is empty, else in that bundle.

@@ -15,11 +15,14 @@ const vec3 RimColor = vec3(1.0, 0.94, 0.96);
 const float LevelBias = -0.6;
 
 vec3 Toon(vec4 color, float skin) {
-    float lit = smoothstep(0.02, 0.3, dot(vNormal, uLight));
+    float light = dot(vNormal, uLight);
+    float lit = smoothstep(0.02, 0.3, light);
 #ifdef DOUBLE_SIDED
     lit = gl_FrontFacing ? lit : 0.0;
 #endif
     vec3 tone = color.rgb * mix(mix(uShade, uSkinShade, skin), vec3(1.0), lit);
+    // A darker shade hardly shows on dark skin, so there the form comes from a glow on the lit side.
+    tone *= 1.0 + (max(light, 0.45) - 0.62) * skin * (1.0 - uSkinColor.r) * 1.3;
 
     // The rim has mostly the surface's own hue, so dark skin keeps its form without graying.
     float edge = clamp(1.0 - abs(vNormal.z) * 1.7, 0.0, 1.0);
@@ -33,16 +36,15 @@ vec3 Toon(vec4 color, float skin) {
     return tone;
 }
 
-// A polished floor or wall: it mirrors the hall's glow at low angles, and a lamp as a soft pool.
+// A polished floor or wall: it mirrors the hall's glow at low angles, and a lamp as a long streak.
 vec3 Glossy(vec4 color) {
     vec3 normal = normalize(vNormal);
     vec3 gaze = normalize(vPosition);
     float grazing = 1.0 - abs(dot(normal, gaze));
-    float lamp = max(dot(reflect(gaze, normal), uLight), 0.0);
-    lamp *= lamp;
-    lamp *= lamp;
-    lamp *= lamp;
-    float sheen = grazing * grazing * grazing * 0.35 + lamp * lamp * 0.65;
+    vec2 miss = (reflect(gaze, normal).xy - uLight.xy) * vec2(11.0, 3.5);
+    float lamp = 1.0 / (1.0 + dot(miss, miss));
+    grazing *= grazing;
+    float sheen = grazing * grazing * 0.3 + lamp * 0.55;
     return mix(color.rgb, uShade * color.a, sheen * uGloss);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/Console.h"
 #include "engine/render/Camera.h"
@@ -34,13 +35,6 @@ void DirectDrawingTo(RenderTarget* target) {
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
-}
-
-void Wipe(Camera::Clear clear, const Color& color) {
-    if (clear == Camera::Clear::Nothing) return;
-    glDepthMask(GL_TRUE);
-    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (clear == Camera::Clear::Color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 }  // namespace
@@ -77,12 +71,19 @@ std::span<Camera* const> Renderer::Cameras() {
     return _cameras;
 }
 
+void Renderer::Wipe(const Color& color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    _depth = DepthState::Clean;
+}
+
 void Renderer::DrawScreen(RenderTarget* target) {
     statistics = {};
     DirectDrawingTo(target);
     const auto cameras = Cameras();
     if (cameras.empty() || cameras[0]->_clear != Camera::Clear::Color || cameras[0]->Target()) {
-        Wipe(Camera::Clear::Color, Color::Black());
+        Wipe(Color::Black());
     }
     for (size_t i = 0; i < _cameras.size(); ++i) {
         if (!_cameras[i]->Target()) DrawCamera(*_cameras[i]);
@@ -96,14 +97,15 @@ void Renderer::DrawScreen(RenderTarget* target) {
 
 void Renderer::Render(const Camera& camera) {
     DirectDrawingTo(camera.Target().get());
+    _depth = DepthState::Used;
     DrawCamera(camera);
 }
 
 void Renderer::DrawCamera(const Camera& camera) {
     const View view{&camera, camera.PixelSize(), camera.ViewMatrix(), camera.ProjectionMatrix(), _batcher};
     Gather(view);
-    // Wiping depth is not free, and only matters to what is drawn here.
-    if (camera._clear == Camera::Clear::Color || !_entries.empty()) Wipe(camera._clear, camera._background);
+    if (camera._clear == Camera::Clear::Color) Wipe(camera._background);
+    if (camera._clear == Camera::Clear::Depth && _depth == DepthState::Used) _depth = DepthState::WipeDue;
     DrawGathered(view);
 }
 
@@ -159,6 +161,10 @@ void Renderer::DrawGathered(const View& view) {
 /// Nearest first and outlines last, so that hidden pixels fail the depth test before they are shaded.
 void Renderer::DrawSolids(std::span<const Entry> entries, const View& view) {
     _batcher.Flush();
+    if (std::exchange(_depth, DepthState::Used) == DepthState::WipeDue) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) entry->drawable->DrawSolid(view);
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) entry->drawable->DrawOutline(view);
 }

@@ -52,6 +52,10 @@ private:
         std::tuple<SortingLayer, int, float, bool, int, size_t> key;
     };
 
+    /// Wiping depth is not free, so a camera's wish for it is put off until something spatial is drawn.
+    enum class DepthState { Clean, Used, WipeDue };
+
+    void Wipe(const Color& color);
     void DrawScreen(RenderTarget* target);
     void DrawCamera(const Camera& camera);
     void DrawGathered(const View& view);
@@ -64,6 +68,7 @@ private:
     std::vector<Drawable*> _drawables;
     std::vector<Entry> _entries;
     Batcher _batcher;
+    DepthState _depth = DepthState::Used;
 };
 
 }  // namespace Engine

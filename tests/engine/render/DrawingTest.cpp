@@ -124,10 +124,14 @@ TEST_F(Drawing, StandsAModelBetweenCanvases) {
 
 TEST_F(Drawing, StacksCamerasByDepthAndLayer) {
     Build("[{name: Top, position: [0, 0, -10], Camera: {halfHeight: 1, layers: [Top], depth: 1, clear: Depth}}]");
-    AddSheet({0, -1, 1, 2}, Green, 5).GetNode().SetLayer(Layers::Index("Top"));
-    AddSheet(Everything, Red, 0);
+    Build(R"(
+- {layer: Top, position: [0.6, 0, 5], ShapeRenderer: {surface: {shading: Unlit, color: "#00FF00"}}}
+- {ShapeRenderer: {size: 2, surface: {shading: Unlit, color: "#FF0000"}}})");
     EXPECT_EQ(Seen(-0.5f, 0), Red);
     EXPECT_EQ(Seen(0.5f, 0), Green);
+    Find<Camera>("Top").SetClear(Camera::Clear::Nothing);
+    EXPECT_EQ(Seen(0.5f, 0), Red);
+    Find<Camera>("Top").SetClear(Camera::Clear::Depth);
     Find<Camera>("Top").SetDepth(-1);
     EXPECT_EQ(Seen(0.5f, 0), Red);
     Find("Camera").SetActive(false);

@@ -132,7 +132,7 @@ private:
         _breath = _motion.gait ? 0 : std::sin(2 * std::numbers::pi_v<float> * breaths * _time / _motion.length);
         Quat chest = Angles(At(Channel::Chest, kChestLag)) * About(kX, -1.1f * _breath);
         Quat head = Angles(At(Channel::Head, kHeadLag)) * About(kX, -0.5f * _breath);
-        Chain("Hips", "Spine", glm::slerp(_joints["Hips"].rotation, chest, 0.6f));
+        Chain("Hips", "Spine", glm::slerp(_joints["Hips"].rotation, chest, 0.35f));
         Chain("Spine", "Chest", chest);
         Chain("Chest", "Neck", glm::slerp(chest, head, 0.45f));
         Chain("Neck", "Head", head);
@@ -170,7 +170,7 @@ private:
         Vec3 relative =
             (glm::inverse(chest.rotation) * (wrist - chest.position) - Offset("Chest", "UpperArmL")) / length;
         Quat shrug =
-            About(kZ, 22 * glm::smoothstep(-0.5f, 1.0f, relative.y) - 2 + 0.8f * _breath) * About(kY, -12 * relative.z);
+            About(kZ, 26 * glm::smoothstep(-0.5f, 1.0f, relative.y) - 6 + 0.8f * _breath) * About(kY, -12 * relative.z);
         Joint collar{chest.Carry(Offset("Chest", "ShoulderL")), chest.rotation * shrug};
         Vec3 root = collar.Carry(Offset("ShoulderL", "UpperArmL"));
         Vec3 elbow = Bend(root, wrist, glm::length(upperArm), glm::length(forearm), anchor.rotation * pose.elbow);
@@ -203,7 +203,9 @@ private:
         Vec3 curl = Engine::Lerp(hand.from.curl, hand.to.curl, hand.weight);
         for (const char* bone : {"Fingers", "FingerTips"}) Set(bone, side, About(kZ, -curl.x));
         for (const char* bone : {"Index", "IndexTip"}) Set(bone, side, About(kZ, -curl.y));
-        Set("Thumb", side, About(glm::normalize(Offset("LowerArmL", "HandL")), curl.z));
+        // The thumb closes across the palm, but opens away from the fingers.
+        Vec3 along = glm::normalize(Offset("LowerArmL", "HandL"));
+        Set("Thumb", side, About(curl.z > 0 ? along : glm::cross(kZ, along), curl.z));
     }
 
     const Motion& _motion;

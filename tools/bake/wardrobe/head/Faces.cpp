@@ -16,7 +16,8 @@ using Values = std::map<std::string, std::string>;
 class Drawing {
 public:
     Drawing(Item& item, const std::string& kind) : _item(item), _frame(Read(kind + "/frame")) {
-        _frame = Fill({{"shape", Read(kind + "/" + item.recipe.Text("drawing"))}});
+        if (_frame.find("${shape}") != _frame.npos)
+            _frame = Fill({{"shape", Read(kind + "/" + item.recipe.Text("drawing"))}});
         After("width") >> _pixels.x;
         After("height") >> _pixels.y;
         After("viewBox") >> _corner.x >> _corner.y >> _size.x >> _size.y;
@@ -142,8 +143,7 @@ Mesh Head(const Item& item, const Skull& skull) {
         if (at.z > 0 && at.y > -0.1f) at.z += nose(at.y) * Ease(0.017f, 0, std::abs(at.x));
         // A little of the skin colour is held back where the light falls, which gives dark skin its form.
         float sheen = 0.1f * Ease(0.024f, 0, glm::length(Vec2(at) - Vec2(0, -0.084f))) +
-                      0.1f * Ease(0.042f, 0, glm::length(Vec2(std::abs(at.x), at.y) - Vec2(0.066f, -0.09f))) +
-                      0.05f * Ease(0.07f, 0, glm::length(Vec2(at) - Vec2(-0.01f, 0.025f)));
+                      0.03f * Ease(0.07f, 0, glm::length(Vec2(at) - Vec2(-0.01f, 0.025f)));
         vertex.skin = at.z > 0 ? 1 - sheen : 1;
         // Normals lean to the front, so that no shadow cuts across the face.
         vertex.normal = glm::normalize(vertex.normal + kFront * 1.1f * Ease(-0.03f, 0.07f, at.z));
@@ -193,8 +193,9 @@ Mesh Neck(const Doll& doll) {
 void Face(Item& item) {
     Skull skull(item.doll);
     Drawing drawing(item, "faces");
-    PanelId complexion = drawing.AddPanel(drawing.Fill({{"blush", Hex(item.recipe.Tint("blush", Rgb(0xFF9AA6)))},
-                                                        {"blushStrength", Amount(item.recipe, "strength", 0.6f)}}));
+    Values values = {{"blush", Hex(item.recipe.Tint("blush", Rgb(0xFF9AA6)))},
+                     {"blushStrength", Amount(item.recipe, "strength", 0.6f)}};
+    PanelId complexion = drawing.AddPanel(drawing.Fill(values));
     Mesh head = Head(item, skull);
     head.Map(complexion).Each([&](Vertex& vertex) {
         float edge = vertex.uv.x < 0.5f ? 0.01f : 0.99f;  // plain skin for the back of the head
@@ -203,6 +204,8 @@ void Face(Item& item) {
     });
     head.Add(Ear(item.recipe.Flag("pointedEars")).Each([](Vertex& vertex) { vertex.skin = 1; }).Pair());
     item.Add(skull.Wear(head).Add(Neck(item.doll)));
+    Drawing glow(item, "glow");
+    AddPatch(item, glow, glow.AddPanel(glow.Fill(values)), {12, 3}, 0);
 }
 
 const Shape kFace("face", Face), kEyes("eyes", Eyes), kBrows("brows", Brows), kMouth("mouth", Mouth);

@@ -30,7 +30,7 @@ float Hairline(float azimuth) {
 
 /// Locks start from the scalp, so without this the top of the hair would be flat.
 float Fullness(Vec3 point) {
-    return 0.012f * Ease(0.105f, 0.145f, point.y);
+    return 0.014f * Ease(0.115f, 0.142f, point.y);
 }
 
 /// `count` points along `path`, evenly spaced.
@@ -221,11 +221,13 @@ private:
                 float width = fixedWidth > 0 ? fixedWidth * (0.45f + 0.55f * Ease(0, 0.35f, t))
                                              : std::max(room * overlap, 0.012f);
                 float sway = wave * Ease(-0.02f, -0.12f, point.y) * std::sin(2 * kPi * point.y / waveLength + phase);
+                // Locks that fall before the shoulders turn to lie flat on them.
+                float forward = 1.6f * Ease(-0.09f, -0.2f, point.y) * Ease(0, 0.04f, point.z);
                 float lift = (n % 2 ? 0.3f : -0.26f) * std::min(width / 2 * lock.thickness, 0.012f) * Ease(0, 0.15f, t);
                 lock.stations.push_back(
                     {.position = point + out * (lift + sway + stray.y * t * t) +
                                  side * (sway * 0.6f * _side + stray.x * t * t * t),
-                     .up = out,
+                     .up = glm::normalize(out + kFront * forward),
                      .halfWidth = width / 2 * Taper(taper, t),
                      .level = DrawingLevel(point),
                      .weights = near(t * length).Toward(far(t * length), Ease(0.15f, 0.85f, across))});

@@ -22,7 +22,8 @@ std::vector<size_t> Choose(const std::vector<Lock::Station>& stations, float det
         float bend = glm::distance(Heading(stations, i), Heading(stations, i - 1));
         float narrowing = std::max(0.0f, stations[i - 1].halfWidth - stations[i].halfWidth);
         float length = glm::distance(stations[i].position, stations[i - 1].position);
-        cost.push_back(cost.back() + length / 0.2f + bend / 0.5f + narrowing / 0.03f);
+        cost.push_back(cost.back() + length / 0.2f + bend / (stations[i].position.y > 0 ? 0.38f : 0.6f) +
+                       narrowing / 0.03f);
     }
     std::vector<size_t> chosen;
     for (float share : Steps(0, cost.back(), std::max(3, int(std::lround(cost.back() * detail))) + 1)) {

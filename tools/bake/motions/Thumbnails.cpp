@@ -6,6 +6,8 @@ namespace Bake::Motions {
 namespace {
 
 constexpr int kThumbnailSize = 256;
+/// The shins are left out, so that the gesture is large enough to read.
+constexpr float kHiddenShare = 0.3f;
 constexpr Engine::Color kSkin{1, 0.86f, 0.77f, 1};
 
 }  // namespace
@@ -19,9 +21,10 @@ void DrawThumbnails(Job& job, const Wardrobe::Doll& doll, const Repertoire& repe
     for (const Motion& motion : repertoire.Motions()) {
         if (!motion.listing) continue;
         viewer.Pose(Lookbook::ReadModel(job.Depend(Repertoire::ClipPath(motion)))->clips.at(0), 0);
+        Engine::Bounds bounds = viewer.WornBounds();
+        bounds.min.y = bounds.max.y * kHiddenShare;
         Lookbook::Shot shot{.width = 2 * kThumbnailSize, .height = 2 * kThumbnailSize};
-        job.Write(Repertoire::ThumbnailPath(motion),
-                  viewer.Take(shot.Fit(viewer.WornBounds(), 0.02f)).Halved().EncodePng());
+        job.Write(Repertoire::ThumbnailPath(motion), viewer.Take(shot.Fit(bounds, 0.03f)).Halved().EncodePng());
     }
 }
 

@@ -62,17 +62,8 @@ private:
 
 /// Lays a drawing just above the face.
 void AddPatch(Item& item, const Drawing& drawing, PanelId panel, glm::ivec2 cells, int order) {
-    Skull skull(item.doll);
-    Mesh patch = Sheet(cells.x, cells.y, [&](float u, float v) {
-        float across = 0.5f + 0.5f * std::sin((u - 0.5f) * 2) / std::sin(1.0f);  // closer together round the cheeks
-        return Vertex{.position = skull.Front(drawing.OnFace({across, v}))};
-    });
-    patch.Each([&](Vertex& vertex) {
-        vertex.uv = drawing.Uv(vertex.position);
-        vertex.position += vertex.normal * 0.0016f;
-        vertex.normal = kFront;
-    });
-    item.Add(skull.Wear(patch).Map(panel),
+    Vec2 corner = drawing.OnFace({0, 0});
+    item.Add(Skull(item.doll).Patch(corner, drawing.OnFace({1, 1}) - corner, cells, 0.0016f).Map(panel),
              {.outline = 0, .alpha = Finish::Alpha::Blend, .order = order, .shade = Color::White(), .rim = 0});
 }
 
@@ -146,7 +137,7 @@ Mesh Head(const Item& item, const Skull& skull) {
                       0.03f * Ease(0.07f, 0, glm::length(Vec2(at) - Vec2(-0.01f, 0.025f)));
         vertex.skin = at.z > 0 ? 1 - sheen : 1;
         // Normals lean to the front, so that no shadow cuts across the face.
-        vertex.normal = glm::normalize(vertex.normal + kFront * 1.1f * Ease(-0.03f, 0.07f, at.z));
+        vertex.normal = glm::normalize(vertex.normal + kFront * 0.8f * Ease(-0.03f, 0.07f, at.z));
     });
 }
 
@@ -163,7 +154,7 @@ Mesh Ear(bool pointed) {
     for (Step step : {Step{0, -0.002f, Rgb(0xE8A8A4)}, Step{0.72f, 0.004f, Rgb(0xFFEAE6)}, Step{1, 0, Rgb(0xFFF0EC)},
                       Step{0, -0.02f, Color::White()}}) {
         Ring& row = rows.emplace_back();
-        for (Vec3 point : rim)
+        for (Vec3 point : pointed ? rim : Spline(rim, 11))
             row.push_back({.position = point * step.scale + kFront * step.depth, .color = step.color});
     }
     return Sheet(rows).FaceAwayFrom({0, 0, -0.006f}).Turn(kUp, 42).Move({0.120f, -0.062f, 0.004f});
@@ -203,7 +194,8 @@ void Face(Item& item) {
         if (vertex.position.z < -0.01f) vertex.uv.x = edge;
     });
     head.Add(Ear(item.recipe.Flag("pointedEars")).Each([](Vertex& vertex) { vertex.skin = 1; }).Pair());
-    item.Add(skull.Wear(head).Add(Neck(item.doll)));
+    item.Add(skull.Wear(head), {.shade = Rgb(0xF2D8D2)});  // light, since a turned face is in shade all at once
+    item.Add(Neck(item.doll));
     Drawing glow(item, "glow");
     AddPatch(item, glow, glow.AddPanel(glow.Fill(values)), {12, 3}, 0);
 }

@@ -30,7 +30,7 @@ float Hairline(float azimuth) {
 
 /// Locks start from the scalp, so without this the top of the hair would be flat.
 float Fullness(Vec3 point) {
-    return 0.014f * Ease(0.115f, 0.142f, point.y);
+    return 0.008f * Ease(0.11f, 0.135f, point.y) + 0.009f * Ease(0.13f, 0.141f, point.y);
 }
 
 /// `count` points along `path`, evenly spaced.
@@ -88,6 +88,7 @@ public:
             }
         }
         if (!_gathered || _item.recipe.Flag("shaved")) _plain.Add(Cap());
+        AddFringeShadow(_item, _locks);
         BuildLocks();
         float lowest = 0;
         for (const Vertex& vertex : _drawn.vertices) lowest = std::max(lowest, vertex.uv.y);
@@ -111,7 +112,7 @@ private:
 
     /// Builds the locks as smooth as the triangles left over allow.
     void BuildLocks() {
-        size_t spent = _drawn.triangles.size() + _plain.triangles.size();
+        size_t spent = size_t(_item.TriangleCount()) + _drawn.triangles.size() + _plain.triangles.size();
         Mesh mesh;
         for (float budget = 2.4f; budget > 0.5f; budget *= 0.94f) {
             mesh = {};
@@ -213,6 +214,7 @@ private:
             float length = 1 - ragged * (float(n % 2) + 0.5f * std::abs(Chance())), phase = 0.6f * Chance();
             Vec2 stray = Vec2(Chance(), Chance()) * scatter;
             Lock lock{.thickness = layer.Number("thickness", 0.45f), .detail = layer.Number("detail", 1)};
+            if (path.back().y < -0.1f) lock.coveredAbove = 0.075f;
             for (float t : Steps(0, 1, kStations)) {
                 Vec3 point = Along(path, t * length), out = Skull::Outward(point);
                 Vec3 heading = Along(path, t * length + 0.02f) - Along(path, t * length - 0.02f);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bake/wardrobe/head/Skull.h"
+
 namespace Bake::Wardrobe {
 namespace {
 
@@ -88,10 +90,12 @@ Mesh Lock::Build(float budget) const {
                           .outline = 0.15f + 0.85f * Ease(0, 0.3f, along)};
         };
         top.push_back({corner(-1, 1), corner(0, 1), corner(1, 1)});
-        underside.push_back({corner(1, 0.84f), corner(-1, 0.84f)});
+        if (station.position.y < coveredAbove || !underside.empty())
+            underside.push_back({corner(1, 0.84f), corner(-1, 0.84f)});
     }
     Mesh mesh;
     for (const std::vector<Ring>& rows : {top, underside}) {
+        if (rows.empty()) continue;
         int first = int(mesh.vertices.size()), width = int(rows[0].size());
         for (const Ring& row : rows) mesh.vertices.insert(mesh.vertices.end(), row.begin(), row.end());
         for (int a = first; a + width < int(mesh.vertices.size()); ++a) {
@@ -102,6 +106,36 @@ Mesh Lock::Build(float budget) const {
         }
     }
     return mesh;
+}
+
+void AddFringeShadow(Item& item, const std::vector<Lock>& locks) {
+    constexpr Vec2 kCorner(-0.128f, 0.09f), kSize(0.256f, -0.16f);
+    auto pixel = [&](Vec3 point) { return (Vec2(point) - kCorner) / kMillimetre * Vec2(1, -1); };
+    std::string shapes;
+    for (const Lock& lock : locks) {
+        std::string oneEdge, otherEdge;
+        for (size_t i = 0; i < lock.stations.size(); i += 3) {
+            const Lock::Station& station = lock.stations[i];
+            if (station.position.z < 0.04f) continue;
+            Vec3 side = glm::normalize(glm::cross(station.up, Heading(lock.stations, i))) * station.halfWidth;
+            Vec2 one = pixel(station.position + side), other = pixel(station.position - side);
+            oneEdge += fmt::format("{:.1f},{:.1f} ", one.x, one.y);
+            otherEdge.insert(0, fmt::format("{:.1f},{:.1f} ", other.x, other.y));
+        }
+        if (!oneEdge.empty()) shapes += fmt::format(R"(<polygon points="{}{}"/>)", oneEdge, otherEdge);
+    }
+    if (shapes.empty()) return;
+    PanelId panel = item.AddPanel(
+        256, 160,
+        fmt::format(
+            R"svg(<filter id="soft"><feGaussianBlur stdDeviation="1.6"/></filter>)svg"
+            R"svg(<linearGradient id="fade" x2="0" y2="1"><stop offset=".7" stop-color="#fff"/><stop offset="1"/></linearGradient>)svg"
+            R"svg(<mask id="mask"><rect width="256" height="160" fill="url(#fade)"/></mask>)svg"
+            R"svg(<g mask="url(#mask)" opacity=".24"><g fill="#9C2428" filter="url(#soft)" transform="translate(9 13) scale(.95 1)">{}</g></g>)svg",
+            shapes));
+    Skull skull(item.doll);
+    Mesh patch = skull.Patch(kCorner, kSize, {10, 4}, 0.0026f).Map(panel);
+    item.Add(patch, {.outline = 0, .alpha = Finish::Alpha::Blend, .order = 3, .shade = Color::White(), .rim = 0});
 }
 
 Color Deepen(Color color, float amount) {
@@ -124,12 +158,12 @@ PanelId AddHairDrawing(Item& item, Color color, Color tips, float lowest) {
         R"(<stop offset="{2}" stop-color="{3}"/><stop offset=".3" stop-color="{1}"/>)"
         R"(<stop offset="{4}" stop-color="{1}"/><stop offset="{5}" stop-color="{6}"/></linearGradient>)"
         R"(<linearGradient id="edges"><stop offset=".04" stop-color="{7}" stop-opacity=".8"/>)"
-        R"(<stop offset=".08" stop-color="{7}" stop-opacity=".25"/><stop offset=".3" stop-color="{7}" stop-opacity="0"/>)"
-        R"(<stop offset=".7" stop-color="{7}" stop-opacity="0"/><stop offset=".92" stop-color="{7}" stop-opacity=".25"/>)"
+        R"(<stop offset=".08" stop-color="{7}" stop-opacity=".42"/><stop offset=".36" stop-color="{7}" stop-opacity="0"/>)"
+        R"(<stop offset=".64" stop-color="{7}" stop-opacity="0"/><stop offset=".92" stop-color="{7}" stop-opacity=".42"/>)"
         R"(<stop offset=".96" stop-color="{7}" stop-opacity=".8"/></linearGradient>)"
         R"svg(<rect width="{8}" height="{9}" fill="url(#length)"/>)svg",
         Hex(Deepen(color, 0.4f)), Hex(color), kHighlightLevel, Hex(Brighten(color, 1.15f)),
-        std::max(0.31f, 0.12f + lowest * 0.45f), lowest, Hex(tips), Hex(Deepen(color, 0.9f)), kLockWidth * kVariants,
+        std::max(0.31f, 0.12f + lowest * 0.45f), lowest, Hex(tips), Hex(Deepen(color, 1.1f)), kLockWidth * kVariants,
         kDrawingHeight);
     for (int variant = 0; variant < kVariants; ++variant) svg += DrawLock(variant, color);
     return item.AddPanel(kLockWidth * kVariants, kDrawingHeight, svg);

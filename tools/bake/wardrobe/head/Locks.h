@@ -27,10 +27,15 @@ struct Lock {
     float tone = 1;
     /// Which of the drawn locks it wears.
     int variant = 0;
+    /// Above this height it lies on other hair and needs no underside.
+    float coveredAbove = 1;
 
     /// `budget` scales the number of triangles, like `detail`.
     Mesh Build(float budget) const;
 };
+
+/// Lays the soft shadow of the locks that hang before the face on the forehead and the cheeks.
+void AddFringeShadow(Item& item, const std::vector<Lock>& locks);
 
 /// Where a point of the scalp, or of hair that hangs from it, lies in the hair's drawing: 0 at the crown and 1 at the
 /// waist. So the highlight runs round the head as one band, whichever way the locks are combed.

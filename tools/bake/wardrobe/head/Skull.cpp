@@ -69,4 +69,16 @@ Vec3 Skull::Outward(Vec3 point) {
     return glm::normalize(Vec3(point.x, std::max(point.y, 0.0f), point.z));
 }
 
+Mesh Skull::Patch(Vec2 corner, Vec2 size, glm::ivec2 cells, float lift) const {
+    Mesh patch = Sheet(cells.x, cells.y, [&](float u, float v) {
+        float across = 0.5f + 0.5f * std::sin((u - 0.5f) * 2) / std::sin(1.0f);  // closer together round the cheeks
+        return Vertex{.position = Front(corner + size * Vec2(across, v))};
+    });
+    return Wear(patch.Each([&](Vertex& vertex) {
+        vertex.uv = (Vec2(vertex.position) - corner) / size;
+        vertex.position += vertex.normal * lift;
+        vertex.normal = kFront;
+    }));
+}
+
 }  // namespace Bake::Wardrobe

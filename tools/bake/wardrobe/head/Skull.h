@@ -30,6 +30,9 @@ public:
     /// The way that hair stands off the scalp at `point`.
     static Vec3 Outward(Vec3 point);
 
+    /// A sheet worn `lift` above the face, over the front view's rectangle from the upper `corner`; its uv spans that.
+    Mesh Patch(Vec2 corner, Vec2 size, glm::ivec2 cells, float lift) const;
+
     /// Takes a piece from this space to the doll's and binds it to the head.
     Mesh& Wear(Mesh& piece) const { return piece.Move(_centre).Bind("Head"); }
 

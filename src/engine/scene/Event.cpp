@@ -34,7 +34,7 @@ std::string Binding::Name() const {
     return arguments.empty() ? name : fmt::format("{}({})", name, list);
 }
 
-void Binding::Read(const Value& from, const ReadContext& context) {
+void Binding::Find(const Value& from, const ReadContext& context) {
     for (const Value& item : from.Items())
         if (item.Key() != "target" && item.Key() != "call" && item.Key() != "arg" && item.Key() != "args")
             item.Fail("a handler has target, call and arg or args");
@@ -47,7 +47,10 @@ void Binding::Read(const Value& from, const ReadContext& context) {
     if (!target)
         from.Fail(fmt::format("no handler '{}' is found at '{}'", call, path.empty() ? "this node or above" : path));
     method = FindHandler(*target, call, arguments.size());
+}
 
+void Binding::Read(const Value& from, const ReadContext& context) {
+    Find(from, context);
     for (size_t i = 0; i < arguments.size(); ++i) {
         const Codec& parameter = *method->parameters[i];
         Value resolved = parameter.resolve(arguments[i], context);

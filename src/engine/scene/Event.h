@@ -23,6 +23,8 @@ struct Binding {
     /// "Class.Method" or "Class.Method(argument)".
     std::string Name() const;
 
+    /// Finds the target and the handler, and takes the arguments as they stand. `Read` also checks them.
+    void Find(const Value& from, const ReadContext& context);
     void Read(const Value& from, const ReadContext& context);
     void CloneFrom(const Binding& from, const CloneMap& map);
 };

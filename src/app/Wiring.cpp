@@ -12,6 +12,7 @@
 #include "delivery/login/LoginUtility.h"
 #include "delivery/network/PacketManager.h"
 #include "engine/assets/TextAsset.h"
+#include "ui/messages/CommonUISystem.h"
 
 namespace Lumo {
 namespace {
@@ -55,6 +56,7 @@ void WireDelivery() {
 
 void WireFloors() {
     WireData();
+    CommonUISystem::ServeScenes();
     WireDelivery();
 }
 

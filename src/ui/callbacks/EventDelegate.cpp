@@ -80,7 +80,8 @@ const Method* EventDelegate::methodInfo() {
     const auto matches = [](const EventDelegateParameter& given, const Codec* taken) { return given.isMatch(*taken); };
     for (const Method& method : type.methods) {
         const auto& taken = method.parameters;
-        if (method.name == mMethodName && std::equal(mParameters.begin(), mParameters.end(), taken.begin(), taken.end(), matches))
+        if (method.name == mMethodName &&
+            std::equal(mParameters.begin(), mParameters.end(), taken.begin(), taken.end(), matches))
             return mMethod = &method;
     }
     Console::Error(fmt::format("Could not find method '{}' on {}", mMethodName, type.name));
@@ -109,7 +110,8 @@ bool EventDelegate::ExecuteDirect() {
     if (!mTarget || !methodInfo()) return false;
     std::vector<Value> mArgs;
     try {
-        for (size_t i = 0; i < mParameters.size(); ++i) mArgs.push_back(mMethod->parameters[i]->resolve(mParameters[i].value(), {}));
+        for (size_t i = 0; i < mParameters.size(); ++i)
+            mArgs.push_back(mMethod->parameters[i]->resolve(mParameters[i].value(), {}));
     } catch (const DataError& error) {
         ReportArguments(error);
         return true;
@@ -122,7 +124,8 @@ void EventDelegate::ReportArguments(const std::exception& error) const {
     const auto expected = [](const Codec* taken) { return TypeName(EventDelegateParameter::TypeOf(*taken)); };
     const auto received = [](const EventDelegateParameter& given) { return TypeName(given._type); };
     Console::Error(fmt::format("Error calling {}.{}: {}\n  Expected: {}\n  Received: {}", mTarget->Reflect().type->name,
-                               mMethodName, error.what(), Join(mMethod->parameters, ", ", expected), Join(mParameters, ", ", received)));
+                               mMethodName, error.what(), Join(mMethod->parameters, ", ", expected),
+                               Join(mParameters, ", ", received)));
 }
 
 bool EventDelegate::Equals(const EventDelegate* other) const {

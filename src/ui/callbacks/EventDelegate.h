@@ -40,7 +40,9 @@ class EventDelegate : public std::enable_shared_from_this<EventDelegate> {
 public:
     /// Functions cannot be compared, so a callback is the same one only when it is the same object.
     using Callback = std::shared_ptr<const std::function<void()>>;
-    static Callback Wrap(std::function<void()> call) { return std::make_shared<std::function<void()>>(std::move(call)); }
+    static Callback Wrap(std::function<void()> call) {
+        return std::make_shared<std::function<void()>>(std::move(call));
+    }
 
     EventDelegate() = default;
     explicit EventDelegate(Callback call) { Set(std::move(call)); }

@@ -19,10 +19,10 @@ void EventDelegateList::Execute() {
         // When the run put another entry in this place, that one is next.
         if (i >= list.size() || list[i] != entry) continue;
         if (entry && entry->oneShot) {
-RemoveAt(static_cast<int>(i));
-} else {
-++i;
-}
+            RemoveAt(static_cast<int>(i));
+        } else {
+            ++i;
+        }
     }
 }
 

@@ -24,7 +24,10 @@ void TweenAnimationUtility::OpenPopUpTween(Node* uiGroup, Image* bg, float alpha
     show(0);
     uiGroup->SetActive(true);
     if (bg) bg->GetNode().SetActive(true);
-    Tweens::Float(*uiGroup, 0, 1, durationTime, show).SetEase(easeType).SetRealTime().OnComplete(std::move(doneCallback));
+    Tweens::Float(*uiGroup, 0, 1, durationTime, show)
+        .SetEase(easeType)
+        .SetRealTime()
+        .OnComplete(std::move(doneCallback));
 }
 
 void TweenAnimationUtility::ClosePopUpTween(Node* uiGroup, Image* bg, float alpha, std::function<void()> doneCallback,
@@ -44,11 +47,15 @@ void TweenAnimationUtility::ClosePopUpTween(Node* uiGroup, Image* bg, float alph
 }
 
 Ref<Tween> TweenAnimationUtility::ClockRotateTween(Node& rotateObject) {
-    return &Tweens::TurnLocal(rotateObject, Back, SECOND_HAN_ROTATE_ANGLE, SECOND_HAN_ROTATE_TIME).OnComplete([&rotateObject] {
-        Tweens::TurnLocal(rotateObject, Back, SECOND_HAN_ROTATE_PINGPONG_ANGLE, SECOND_HAN_ROTATE_PINGPONG_DURATION_TIME)
-            .SetLoop(Tween::Loop::Restart, PINGPONG_LOOP_COUNT)
-            .OnComplete([&rotateObject, angles = rotateObject.LocalEuler()] { rotateObject.SetLocalEuler(angles); });
-    });
+    return &Tweens::TurnLocal(rotateObject, Back, SECOND_HAN_ROTATE_ANGLE, SECOND_HAN_ROTATE_TIME)
+                .OnComplete([&rotateObject] {
+                    Tweens::TurnLocal(rotateObject, Back, SECOND_HAN_ROTATE_PINGPONG_ANGLE,
+                                      SECOND_HAN_ROTATE_PINGPONG_DURATION_TIME)
+                        .SetLoop(Tween::Loop::Restart, PINGPONG_LOOP_COUNT)
+                        .OnComplete([&rotateObject, angles = rotateObject.LocalEuler()] {
+                            rotateObject.SetLocalEuler(angles);
+                        });
+                });
 }
 
 Ref<Tween> TweenAnimationUtility::Spin(Node& spinner, float seconds) {

@@ -13,9 +13,12 @@ struct RectExtensions {
 
     /// With `allowInverse`, a negative width or height counts as its positive form.
     static bool Overlaps(const WidgetRect& a, const WidgetRect& b, bool allowInverse = false) {
-        return allowInverse ? Positive(WorldRect(a)).Overlaps(Positive(WorldRect(b))) : WorldRect(a).Overlaps(WorldRect(b));
+        return allowInverse ? Positive(WorldRect(a)).Overlaps(Positive(WorldRect(b)))
+                            : WorldRect(a).Overlaps(WorldRect(b));
     }
-    static bool OverlapsStratch(const WidgetRect& a, const WidgetRect& b) { return WorldRectStratch(a).Overlaps(WorldRect(b)); }
+    static bool OverlapsStratch(const WidgetRect& a, const WidgetRect& b) {
+        return WorldRectStratch(a).Overlaps(WorldRect(b));
+    }
 
     /// The gap between an edge and its anchor.
     static void SetLeft(WidgetRect& rect, float left) { rect.SetOffsetMin({left, rect.OffsetMin().y}); }

@@ -77,7 +77,8 @@ void TableViewControllerBase::UpdateContents() {
     }
     FillVisibleRectWithCells();
     if (_isSnap)
-        _snap.Initialize(CachedScrollView(), ItemCount(), CellHeightAtIndex(0), CellWidthAtIndex(0), _snapOption_Circle);
+        _snap.Initialize(CachedScrollView(), ItemCount(), CellHeightAtIndex(0), CellWidthAtIndex(0),
+                         _snapOption_Circle);
 }
 
 float TableViewControllerBase::LengthOf(int count) const {
@@ -105,7 +106,8 @@ void TableViewControllerBase::CreateFirstCell() {
     const auto isInBand = [this](float edge) { return edge >= BandStart() && edge <= BandEnd(); };
     auto start = static_cast<float>(_isVertical ? _padding.top : _padding.left);
     for (int i = 0; i < ItemCount(); start += SizeAt(i++) + Spacing()) {
-        if (isInBand(start) || isInBand(start + SizeAt(i))) return CreateCellForIndex(i).SetEdge(-Onward(), Onward() * start);
+        if (isInBand(start) || isInBand(start + SizeAt(i)))
+            return CreateCellForIndex(i).SetEdge(-Onward(), Onward() * start);
     }
 }
 
@@ -200,14 +202,16 @@ TableViewCellBase& TableViewControllerBase::CreateCellForIndex(int index) {
 }
 
 void TableViewControllerBase::PlaceUnderLayers() {
-    for (size_t i = 0; i < std::min(_cells.size(), _layerList.size()); ++i) _cells[i]->GetNode().SetParent(_layerList[i]);
+    for (size_t i = 0; i < std::min(_cells.size(), _layerList.size()); ++i)
+        _cells[i]->GetNode().SetParent(_layerList[i]);
 }
 
 void TableViewControllerBase::SortingCellAt(SortingCellType sellType, int index) {
     if (_isSnap && _snap.IsInitialize()) _snap.SetIsMoving(false);
     if (sellType == SortingCellType::None || !IsItem(index)) return;
     const float view = CachedRect().Size()[_isVertical ? 1 : 0], sum = LengthOf(index + 1), size = SizeAt(index);
-    const auto padding = static_cast<float>(_isVertical ? _padding.top + _padding.bottom : _padding.left + _padding.right);
+    const auto padding =
+        static_cast<float>(_isVertical ? _padding.top + _padding.bottom : _padding.left + _padding.right);
     const float range = LengthOf(ItemCount()) - view + padding;
     if (range <= 0) return;
 
@@ -218,7 +222,8 @@ void TableViewControllerBase::SortingCellAt(SortingCellType sellType, int index)
         lead = (_isVertical || average <= 0 ? view : average * std::trunc(view / average)) - Spacing();
     }
     const float position = (sum - lead + padding) / range;
-    _isVertical ? CachedScrollView().SetVerticalPosition(1 - position) : CachedScrollView().SetHorizontalPosition(position);
+    _isVertical ? CachedScrollView().SetVerticalPosition(1 - position)
+                : CachedScrollView().SetHorizontalPosition(position);
 }
 
 }  // namespace Lumo

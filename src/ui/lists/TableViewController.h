@@ -122,13 +122,15 @@ public:
     /// Redraws the cells that show an item equal to `content`.
     void RefreshContent(const T& content) {
         for (size_t i = 0; i < _cells.size(); ++i)
-            if (IsItem(_cells[i]->_dataIndex) && _tableData[_cells[i]->_dataIndex] == content) _cells[i]->RefreshContent();
+            if (IsItem(_cells[i]->_dataIndex) && _tableData[_cells[i]->_dataIndex] == content)
+                _cells[i]->RefreshContent();
     }
     virtual void SelectContent(const T& selectIndex) {
         for (size_t i = 0; i < _cells.size(); ++i) AsCell(*_cells[i]).SelectContent(selectIndex);
     }
     void SortingCell(SortingCellType sellType, const T& data) {
-        SortingCellAt(sellType, static_cast<int>(std::find(_tableData.begin(), _tableData.end(), data) - _tableData.begin()));
+        SortingCellAt(sellType,
+                      static_cast<int>(std::find(_tableData.begin(), _tableData.end(), data) - _tableData.begin()));
     }
 
     /// Adds `data` to the fold-out set, or takes it out.

@@ -9,8 +9,8 @@
 
 namespace Lumo {
 
-void TableViewSnap::Initialize(ScrollView& scrollView, int tableCount, float cellBaseHeightSize, float cellBaseWidthSize,
-                               bool isCircular) {
+void TableViewSnap::Initialize(ScrollView& scrollView, int tableCount, float cellBaseHeightSize,
+                               float cellBaseWidthSize, bool isCircular) {
     _scrollView = &scrollView;
     _isLerp = false;
     _tableCount = tableCount;
@@ -55,7 +55,8 @@ float TableViewSnap::CurrentScrollNormalized() const {
 }
 
 void TableViewSnap::SetCurrentScrollNormalized(float position) {
-    _scrollView->ScrollsVertically() ? _scrollView->SetVerticalPosition(1 - position) : _scrollView->SetHorizontalPosition(position);
+    _scrollView->ScrollsVertically() ? _scrollView->SetVerticalPosition(1 - position)
+                                     : _scrollView->SetHorizontalPosition(position);
 }
 
 bool TableViewSnap::IsRestricted() const {
@@ -84,7 +85,8 @@ void TableViewSnap::SelectTableData(int tableIndex) {
         GlideTo(FindClosestFrom(static_cast<float>(tableIndex) * _itemInterval));
     } else {
         // A wheel stays in the lap that it stands in.
-        GlideTo(FindClosestFrom(CurrentScrollNormalized()) + _itemInterval * static_cast<float>(tableIndex - CurrentTableDataIndex()));
+        GlideTo(FindClosestFrom(CurrentScrollNormalized()) +
+                _itemInterval * static_cast<float>(tableIndex - CurrentTableDataIndex()));
     }
     TellStart();
 }
@@ -145,7 +147,8 @@ void TableViewSnap::OnEndDrag(const PointerEvent&) {
     const float moved = CurrentScrollNormalized() - _startNormalized;
     const bool isQuick = _fastSwipeCounter <= _fastSwipeTarget && std::abs(moved) > FastSwipeThreshold * _itemInterval;
     // A swipe that has already carried the list to another item ends there; it would otherwise turn two.
-    if (isQuick && NearestItem(CurrentScrollNormalized()) == NearestItem(_startNormalized)) GlideOne(moved > 0 ? 1 : -1);
+    if (isQuick && NearestItem(CurrentScrollNormalized()) == NearestItem(_startNormalized))
+        GlideOne(moved > 0 ? 1 : -1);
 }
 
 }  // namespace Lumo

@@ -15,7 +15,8 @@ namespace Lumo::inline Common {
 /// Glides a list to whole items, and turns it by one on a quick swipe. Positions run from 0 at the first item.
 class TableViewSnap {
 public:
-    void Initialize(ScrollView& scrollView, int tableCount, float cellBaseHeightSize, float cellBaseWidthSize, bool isCircular);
+    void Initialize(ScrollView& scrollView, int tableCount, float cellBaseHeightSize, float cellBaseWidthSize,
+                    bool isCircular);
     /// The index callback runs in every frame of a glide's last half item.
     void SetEventCallback(std::function<void()> moveStartCallback, std::function<void(int)> moveEndCallback,
                           std::function<void(int)> moveCurrentIndexChangeCallback, float Speed);

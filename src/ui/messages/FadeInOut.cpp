@@ -7,7 +7,8 @@
 namespace Lumo {
 
 DESCRIBE(FadeInOut, CommonBehaviour) {
-    MEMBERS(_fadeImage, _fadeDurationTime, _defaultColor, _fadeInStart, _fadeInEnd, _fadeOutStart, _fadeOutEnd, FadeIn, FadeOut);
+    MEMBERS(_fadeImage, _fadeDurationTime, _defaultColor, _fadeInStart, _fadeInEnd, _fadeOutStart, _fadeOutEnd, FadeIn,
+            FadeOut);
 }
 
 void FadeInOut::OnCreated() {
@@ -18,7 +19,8 @@ void FadeInOut::OnCreated() {
 Routine FadeInOut::SetFadeInOut(bool isFadeIn) {
     _isFade = true;
     Tweens::Clear(_tween);
-    _tween = &Tweens::Float(*this, isFadeIn ? 1 : 0, isFadeIn ? 0 : 1, _fadeDurationTime, [this](float alpha) { _fadeImage->SetAlpha(alpha); });
+    _tween = &Tweens::Float(*this, isFadeIn ? 1 : 0, isFadeIn ? 0 : 1, _fadeDurationTime,
+                            [this](float alpha) { _fadeImage->SetAlpha(alpha); });
     _tween->OnStart([this, isFadeIn] {
         _fadeImage->SetEnabled(true);
         (isFadeIn ? _fadeInStart : _fadeOutStart).Execute();

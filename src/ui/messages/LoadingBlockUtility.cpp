@@ -47,7 +47,8 @@ void LoadingBlockUI::_LockOnce() {
 
 bool LoadingBlockUI::ConditionData::IsOver() const {
     try {
-        return !callObject || std::all_of(conditionFuncs.begin(), conditionFuncs.end(), [](const auto& holds) { return holds(); });
+        return !callObject ||
+               std::all_of(conditionFuncs.begin(), conditionFuncs.end(), [](const auto& holds) { return holds(); });
     } catch (const std::exception& error) {
         Console::Warning(error.what());
         return true;

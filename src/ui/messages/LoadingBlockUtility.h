@@ -58,7 +58,9 @@ struct LoadingBlockUtility {
     /// In seconds of game time.
     static inline float loadingTimeout = 30;
 
-    static void Loading(Node* callObj, LoadingBlockUI::Conditions conditions) { Loading(callObj, loadingTimeout, std::move(conditions)); }
+    static void Loading(Node* callObj, LoadingBlockUI::Conditions conditions) {
+        Loading(callObj, loadingTimeout, std::move(conditions));
+    }
     static void Loading(Node* callObj, float timeOut, LoadingBlockUI::Conditions conditions);
     static void Loading(Node* callObj, Routine routine) { Loading(callObj, loadingTimeout, std::move(routine)); }
     static void Loading(Node* callObj, float timeOut, Routine routine);

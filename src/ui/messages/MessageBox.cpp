@@ -87,7 +87,8 @@ void MessageBox::Clear() {
 Routine MessageBox::CountDown() {
     co_await Wait::NextFrame();
     for (int left = std::max(_currentMessage->WaitTime, 0);; --left) {
-        _notifyText->SetText(_currentMessage->Msg + LanguageUtility::GetDescriptionFormat("RETURN_TO_TITLE_SEC_COUNT", left));
+        _notifyText->SetText(_currentMessage->Msg +
+                             LanguageUtility::GetDescriptionFormat("RETURN_TO_TITLE_SEC_COUNT", left));
         if (left == 0) break;
         co_await WaitSecond::Get(1);
     }

@@ -26,17 +26,32 @@ void Request(MessageInfo info) {
 
 }  // namespace
 
-void MessageBoxUtility::MessageBoxConfirm(std::string msg, Callback confirm, Callback exit, BtnStringType btnstringType) {
+void MessageBoxUtility::MessageBoxConfirm(std::string msg, Callback confirm, Callback exit,
+                                          BtnStringType btnstringType) {
     Request({MessageBoxType::Type_Confirm, std::move(msg), std::move(confirm), {}, std::move(exit), {}, btnstringType});
 }
 
 void MessageBoxUtility::MessageBoxConfirmCancel(std::string msg, Callback confirm, Callback cancel, Callback exit,
                                                 BtnStringType btnstringType) {
-    Request({MessageBoxType::Type_ConfirmCancel, std::move(msg), std::move(confirm), std::move(cancel), std::move(exit), {}, btnstringType});
+    Request({MessageBoxType::Type_ConfirmCancel,
+             std::move(msg),
+             std::move(confirm),
+             std::move(cancel),
+             std::move(exit),
+             {},
+             btnstringType});
 }
 
-void MessageBoxUtility::MessageBoxConfirmTimeWait(std::string msg, Callback confirm, int waitTime, BtnStringType btnstringType) {
-    Request({MessageBoxType::Type_Confirm_TimeWait, std::move(msg), std::move(confirm), {}, {}, {}, btnstringType, waitTime});
+void MessageBoxUtility::MessageBoxConfirmTimeWait(std::string msg, Callback confirm, int waitTime,
+                                                  BtnStringType btnstringType) {
+    Request({MessageBoxType::Type_Confirm_TimeWait,
+             std::move(msg),
+             std::move(confirm),
+             {},
+             {},
+             {},
+             btnstringType,
+             waitTime});
 }
 
 void MessageBoxUtility::MessageBoxWaiting(std::string msg, std::function<bool()> waitEnd) {

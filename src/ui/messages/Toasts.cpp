@@ -18,7 +18,8 @@ void TossMessage::SetTossMessage(const std::string& msg) {
 }
 
 DESCRIBE(InstanceMessage, CommonBehaviour) {
-    MEMBERS(_uiGroup, _alphaObjectList, _messageText, _appearTime, _waitTime, _disAppearTime, _appearTweenType, _disAppearTweenType);
+    MEMBERS(_uiGroup, _alphaObjectList, _messageText, _appearTime, _waitTime, _disAppearTime, _appearTweenType,
+            _disAppearTweenType);
 }
 
 void InstanceMessage::SetInstanceMessage(std::string msg, float x, float y, float z) {
@@ -51,7 +52,8 @@ void InstanceMessage::Unfold(float share) {
 }
 
 void InstanceMessageUtility::SetInstanceMessage(std::string msg, float pos_x, float pos_y, float pos_z) {
-    if (InstanceMessage::Instance()) InstanceMessage::Instance()->SetInstanceMessage(std::move(msg), pos_x, pos_y, pos_z);
+    if (InstanceMessage::Instance())
+        InstanceMessage::Instance()->SetInstanceMessage(std::move(msg), pos_x, pos_y, pos_z);
 }
 
 }  // namespace Lumo

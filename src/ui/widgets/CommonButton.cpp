@@ -13,8 +13,9 @@
 namespace Lumo {
 
 DESCRIBE(CommonButton, Button) {
-    MEMBERS(_longClickDuration, _onLongClick, _pressCheckDuration, _onPress, _onClickEvent, _onLongClickEvent, _clickSound,
-            _clickSoundVolume, _animationType, _animationObjList, _onlineCheck, _loginDoneCheck, _useClickDelay);
+    MEMBERS(_longClickDuration, _onLongClick, _pressCheckDuration, _onPress, _onClickEvent, _onLongClickEvent,
+            _clickSound, _clickSoundVolume, _animationType, _animationObjList, _onlineCheck, _loginDoneCheck,
+            _useClickDelay);
 }
 
 void CommonButton::OnPointerClick(const PointerEvent& event) {
@@ -33,7 +34,8 @@ bool CommonButton::PassesGuards() const {
     const bool isOffline = _onlineCheck && !(GameManager::NetworkState && GameManager::NetworkState->IsOnLine());
     const bool lacksLogin = _loginDoneCheck && !(IsLoginDone && IsLoginDone());
     if (!isOffline && !lacksLogin) return true;
-    MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription(isOffline ? "OFFLINE_MSG_02" : "MSG_DISABLE_NOT_SYNCHRONIZED"));
+    MessageBoxUtility::MessageBoxConfirm(
+        LanguageUtility::GetDescription(isOffline ? "OFFLINE_MSG_02" : "MSG_DISABLE_NOT_SYNCHRONIZED"));
     return false;
 }
 

@@ -36,7 +36,8 @@ Routine CommonText::InitializeText() {
 }
 
 void CommonText::ChangeFontCallback() {
-    if (auto font = FontUtility::GetFontResource(OptionDataManager::Instance().LanguageType())) SetFont(std::move(font));
+    if (auto font = FontUtility::GetFontResource(OptionDataManager::Instance().LanguageType()))
+        SetFont(std::move(font));
 }
 
 void CommonText::SetText(const std::string& text) {
@@ -60,9 +61,11 @@ bool CommonText::Break(std::string_view text, bool withDots, std::string& outTex
         next = Utf8::NextCharacter(text, at);
         const std::string_view character = text.substr(at, next - at);
         const float width = character == "\n" ? 0 : Measure(character, fontSize).x, lineHeight = dot.y + LineSpacing();
-        const bool nearsTheEnd = withDots && lineWidth + width + 3 * dot.x > limit.x && usedHeight + lineHeight > limit.y;
+        const bool nearsTheEnd =
+            withDots && lineWidth + width + 3 * dot.x > limit.x && usedHeight + lineHeight > limit.y;
         if (nearsTheEnd && character != "\n" && lineWidth + Measure(text.substr(at), fontSize).x > limit.x) {
-            for (int dots = 1; dots <= 3 && lineWidth + static_cast<float>(dots) * dot.x <= limit.x; ++dots) outText += '.';
+            for (int dots = 1; dots <= 3 && lineWidth + static_cast<float>(dots) * dot.x <= limit.x; ++dots)
+                outText += '.';
             break;
         }
         const bool breaks = character == "\n" || lineWidth + width > limit.x;

@@ -34,7 +34,8 @@ void CommonToggle::OnEnabled() {
     Toggle::OnEnabled();
     if (!isOnDefault) return;
     if (!Group()) return SetOn(true);
-    CommonUtility::Invoke([this] { IsOn() && Group() ? Group()->NotifyOn(*this) : SetOn(true); }, InvokeDelayType::EndOfFrame, this);
+    CommonUtility::Invoke([this] { IsOn() && Group() ? Group()->NotifyOn(*this) : SetOn(true); },
+                          InvokeDelayType::EndOfFrame, this);
 }
 
 void CommonToggle::onValueCahanged(bool isOn) {

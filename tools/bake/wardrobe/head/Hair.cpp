@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bake/wardrobe/Catalogue.h"
 #include "bake/wardrobe/head/Locks.h"
 #include "bake/wardrobe/head/Skull.h"
 
@@ -11,8 +12,11 @@ namespace Bake::Wardrobe {
 namespace {
 
 constexpr int kStations = 64;
+
 /// The hair's share of a doll's triangles, which the locks use up.
-constexpr size_t kTriangles = 3000;
+size_t TriangleShare() {
+    return size_t(std::ranges::find(Categories(), "hair", &Category::name)->triangles);
+}
 
 /// Full from the root until `from`, then a leaf's curve to a point.
 float Taper(float from, float t) {
@@ -70,6 +74,7 @@ struct Spine {
     Path points, ups, sides;
 };
 
+/// Builds one style, layer by layer, in the skull's space.
 class Stylist {
 public:
     explicit Stylist(Item& item) : _item(item), _skull(item.doll), _color(item.recipe.Tint("color")) {}
@@ -117,7 +122,7 @@ private:
         for (float budget = 2.4f; budget > 0.5f; budget *= 0.94f) {
             mesh = {};
             for (const Lock& lock : _locks) mesh.Add(lock.Build(budget));
-            if (spent + mesh.triangles.size() <= kTriangles) break;
+            if (spent + mesh.triangles.size() <= TriangleShare()) break;
         }
         _drawn.Add(mesh);
     }
@@ -252,6 +257,7 @@ private:
             Vec3 root = _skull.At(angle < kPi / 2 ? 180 : 0, Skull::kCrown * std::sin(angle));
             roots.push_back(root * 1.01f - kLeft * _side * 0.002f);  // the halves overlap a little
         }
+        roots.push_back(roots.front());
         return roots;
     }
 
@@ -270,8 +276,9 @@ private:
                 for (int across : {-1, 0, 1}) {
                     Vec3 root = roots[size_t(2 * n + 1 + across)];
                     Vec3 way = glm::slerp(Quat(1, 0, 0, 0), Quat(glm::normalize(root), knot), t) * root;
-                    for (int pass = 0; pass < 3; ++pass)
+                    for (int pass = 0; pass < 3; ++pass) {  // closes in on the scalp without leaving the arc
                         way = glm::normalize(way) * glm::length(_skull.Scalp(way, true));
+                    }
                     float height = lift(t) * (across == 0 ? 1.12f : 0.9f) + Fullness(way) * 0.5f;
                     row.push_back({.position = way + glm::normalize(way) * height,
                                    .uv = {DrawingAcross(n, float(across)), 0.32f - 0.3f * t},

@@ -13,6 +13,28 @@ namespace {
 constexpr int kVariants = 3;
 constexpr int kLockWidth = 80, kDrawingHeight = 512;
 
+/// The colour from root to tip, and the gradient that darkens each lock's edges.
+constexpr std::string_view kGroundSvg = R"svg(
+<linearGradient id="length" x2="0" y2="1">
+  <stop stop-color="{roots}"/><stop offset=".1" stop-color="{color}"/>
+  <stop offset="{band}" stop-color="{sheen}"/><stop offset=".3" stop-color="{color}"/>
+  <stop offset="{tipsFrom}" stop-color="{color}"/><stop offset="{lowest}" stop-color="{tips}"/>
+</linearGradient>
+<linearGradient id="edges" x1=".5" spreadMethod="reflect">
+  <stop offset=".28" stop-color="{edge}" stop-opacity="0"/><stop offset=".84" stop-color="{edge}" stop-opacity=".42"/>
+  <stop offset=".92" stop-color="{edge}" stop-opacity=".8"/>
+</linearGradient>
+<rect width="{width}" height="{height}" fill="url(#length)"/>)svg";
+
+/// Shapes dropped a little, blurred, and faded out toward the cheeks.
+constexpr std::string_view kShadowSvg = R"svg(
+<filter id="soft"><feGaussianBlur stdDeviation="1.6"/></filter>
+<linearGradient id="fade" x2="0" y2="1"><stop offset=".7" stop-color="#fff"/><stop offset="1"/></linearGradient>
+<mask id="mask"><rect width="256" height="160" fill="url(#fade)"/></mask>
+<g mask="url(#mask)" opacity=".24">
+  <g fill="#9C2428" filter="url(#soft)" transform="translate(9 13) scale(.95 1)">{}</g>
+</g>)svg";
+
 Vec3 Heading(const std::vector<Lock::Station>& stations, size_t i) {
     return glm::normalize(stations[std::min(i + 1, stations.size() - 1)].position - stations[i ? i - 1 : 0].position);
 }
@@ -125,14 +147,7 @@ void AddFringeShadow(Item& item, const std::vector<Lock>& locks) {
         if (!oneEdge.empty()) shapes += fmt::format(R"(<polygon points="{}{}"/>)", oneEdge, otherEdge);
     }
     if (shapes.empty()) return;
-    PanelId panel = item.AddPanel(
-        256, 160,
-        fmt::format(
-            R"svg(<filter id="soft"><feGaussianBlur stdDeviation="1.6"/></filter>)svg"
-            R"svg(<linearGradient id="fade" x2="0" y2="1"><stop offset=".7" stop-color="#fff"/><stop offset="1"/></linearGradient>)svg"
-            R"svg(<mask id="mask"><rect width="256" height="160" fill="url(#fade)"/></mask>)svg"
-            R"svg(<g mask="url(#mask)" opacity=".24"><g fill="#9C2428" filter="url(#soft)" transform="translate(9 13) scale(.95 1)">{}</g></g>)svg",
-            shapes));
+    PanelId panel = item.AddPanel(256, 160, fmt::format(kShadowSvg, shapes));
     Skull skull(item.doll);
     Mesh patch = skull.Patch(kCorner, kSize, {10, 4}, 0.0026f).Map(panel);
     item.Add(patch, {.outline = 0, .alpha = Finish::Alpha::Blend, .order = 3, .shade = Color::White(), .rim = 0});
@@ -153,18 +168,12 @@ float DrawingLevel(Vec3 point) {
 }
 
 PanelId AddHairDrawing(Item& item, Color color, Color tips, float lowest) {
-    std::string svg = fmt::format(
-        R"(<linearGradient id="length" x2="0" y2="1"><stop stop-color="{0}"/><stop offset=".1" stop-color="{1}"/>)"
-        R"(<stop offset="{2}" stop-color="{3}"/><stop offset=".3" stop-color="{1}"/>)"
-        R"(<stop offset="{4}" stop-color="{1}"/><stop offset="{5}" stop-color="{6}"/></linearGradient>)"
-        R"(<linearGradient id="edges"><stop offset=".04" stop-color="{7}" stop-opacity=".8"/>)"
-        R"(<stop offset=".08" stop-color="{7}" stop-opacity=".42"/><stop offset=".36" stop-color="{7}" stop-opacity="0"/>)"
-        R"(<stop offset=".64" stop-color="{7}" stop-opacity="0"/><stop offset=".92" stop-color="{7}" stop-opacity=".42"/>)"
-        R"(<stop offset=".96" stop-color="{7}" stop-opacity=".8"/></linearGradient>)"
-        R"svg(<rect width="{8}" height="{9}" fill="url(#length)"/>)svg",
-        Hex(Deepen(color, 0.4f)), Hex(color), kHighlightLevel, Hex(Brighten(color, 1.15f)),
-        std::max(0.31f, 0.12f + lowest * 0.45f), lowest, Hex(tips), Hex(Deepen(color, 1.1f)), kLockWidth * kVariants,
-        kDrawingHeight);
+    using fmt::arg;
+    std::string svg = fmt::format(kGroundSvg, arg("roots", Hex(Deepen(color, 0.4f))), arg("color", Hex(color)),
+                                  arg("sheen", Hex(Brighten(color, 1.15f))), arg("band", kHighlightLevel),
+                                  arg("tips", Hex(tips)), arg("tipsFrom", std::max(0.31f, 0.12f + lowest * 0.45f)),
+                                  arg("lowest", lowest), arg("edge", Hex(Deepen(color, 1.1f))),
+                                  arg("width", kLockWidth * kVariants), arg("height", kDrawingHeight));
     for (int variant = 0; variant < kVariants; ++variant) svg += DrawLock(variant, color);
     return item.AddPanel(kLockWidth * kVariants, kDrawingHeight, svg);
 }

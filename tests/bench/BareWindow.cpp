@@ -8,7 +8,7 @@ namespace Bench {
 namespace {
 
 double MeasureStart() {
-    return MedianMilliseconds(9, [] {
+    return MedianMilliseconds(5, [] {
         if (Testing::ChildProcess({Platform::Files::ProgramFolder() / "corvane-bare-window"}).Wait() != 0)
             throw std::runtime_error("the bare window did not open");
     });

@@ -1,0 +1,18 @@
+#if __has_feature(address_sanitizer)
+
+// Graphics drivers keep memory in their globals, which looks leaked once the driver has been unloaded.
+// Leaving libraries loaded keeps it reachable, and keeps their names in the sanitizers' reports.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+// Mesa's software renderer loses a buffer with each context that never drew, and D-Bus one when SDL finds no bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libgallium\nleak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+#endif

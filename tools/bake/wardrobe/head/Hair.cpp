@@ -229,7 +229,7 @@ private:
                                              : std::max(room * overlap, 0.012f);
                 float sway = wave * Ease(-0.02f, -0.12f, point.y) * std::sin(2 * kPi * point.y / waveLength + phase);
                 // Locks that fall before the shoulders turn to lie flat on them.
-                float forward = 1.6f * Ease(-0.09f, -0.2f, point.y) * Ease(0, 0.04f, point.z);
+                float forward = path.back().z > 0 ? 1.2f * Ease(-0.04f, -0.3f, point.y) : 0;
                 float lift = (n % 2 ? 0.3f : -0.26f) * std::min(width / 2 * lock.thickness, 0.012f) * Ease(0, 0.15f, t);
                 lock.stations.push_back(
                     {.position = point + out * (lift + sway + stray.y * t * t) +

@@ -9,10 +9,12 @@
 #include "data/tables/CSVDataManager.h"
 #include "delivery/analytics/AnalyticsManager.h"
 #include "delivery/bundles/ResourceLoad.h"
+#include "delivery/login/LoginManager.h"
 #include "delivery/login/LoginUtility.h"
 #include "delivery/network/PacketManager.h"
 #include "engine/assets/TextAsset.h"
 #include "ui/messages/CommonUISystem.h"
+#include "ui/widgets/CommonButton.h"
 
 namespace Lumo {
 namespace {
@@ -49,6 +51,7 @@ void WireDelivery() {
     SceneBase::Uses.subscribeToPackets = [](SceneBase& scene) {
         PacketManager::Instance().OnPacketResult.Add(&scene, std::bind_front(&SceneBase::PacketCallback, &scene));
     };
+    CommonButton::IsLoginDone = [] { return LoginManager::Instance().IsLoginProcessSuccess(); };
     WireDownloadedTables();
 }
 

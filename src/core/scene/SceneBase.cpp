@@ -6,6 +6,7 @@
 #include "core/scene/SceneLoader.h"
 #include "engine/reflect/Describe.h"
 #include "engine/widgets/input/Pointers.h"
+#include "platform/Device.h"
 
 namespace Lumo {
 
@@ -60,6 +61,10 @@ void SceneBase::OnDestroyed() {
 }
 
 void SceneBase::OnFrame() {
+    using enum Platform::InputEvent::Type;
+    for (const Platform::InputEvent& event : Platform::Device::Current().input.Events()) {
+        if (event.type == Paused || event.type == Resumed) OnApplicationPause(event.type == Paused);
+    }
     if (!Pointers::BackPressed() || (Uses.isBusy && Uses.isBusy()) || SceneLoader::IsAnyLoading()) return;
     if (PopUps().empty()) return EscapeInput();
     _popUpList.front()->ClosePopUp(false);

@@ -69,7 +69,13 @@ struct Portal::Connection {
 
 Portal::Portal(Mailbox& mailbox) : _mailbox(mailbox) {}
 
-Portal::~Portal() = default;
+Portal::~Portal() {
+    // The portal drops the requests of a program that has ended, such as the store link opened just before quitting.
+    const gint64 deadline = g_get_monotonic_time() + G_USEC_PER_SEC;
+    while (_connection && !_connection->requests.empty() && g_get_monotonic_time() < deadline) {
+        if (!g_main_context_iteration(nullptr, false)) g_usleep(5000);
+    }
+}
 
 bool Portal::Connect() {
     if (_connection) return true;

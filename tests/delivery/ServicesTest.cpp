@@ -6,6 +6,7 @@
 #include "delivery/network/PacketManager.h"
 #include "delivery/views/BundleDownloadUI.h"
 #include "delivery/views/ProgressUI.h"
+#include "engine/assets/AssetSource.h"
 #include "engine/scene/SceneCompiler.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"

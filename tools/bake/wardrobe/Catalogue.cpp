@@ -44,16 +44,16 @@ std::span<const Category> Categories() {
         {"eyes", 3, "Eyes", 'E', "Upper", "Eye", 100, false},
         {"brows", 4, "EyesBrow", 'Y', "Upper", "None", 60, false},
         {"mouths", 5, "Mouth", 'O', "Upper", "None", 60, false},
-        {"tops", 6, "Jacket", 'J', "None", "Dress", 2750, false},
-        {"bottoms", 7, "Pants", 'P', "None", "Dress", 1450, false},
-        {"shoes", 8, "Shoes", 'S', "Lower", "Shoese", 1200, false},
-        {"sets", 9, "Set", 'T', "None", "Dress", 4200, true},
+        {"tops", 6, "Jacket", 'J', "None", "Dress", 2780, false},
+        {"bottoms", 7, "Pants", 'P', "None", "Dress", 1480, false},
+        {"shoes", 8, "Shoes", 'S', "Lower", "Shoese", 1310, false},
+        {"sets", 9, "Set", 'T', "None", "Dress", 4260, true},
         {"hair_accessories", 10, "HairAccessory", 'I', "Upper", "None", 450, true},
         {"glasses", 11, "EyeGlasses", 'U', "Upper", "None", 350, true},
         {"necklaces", 12, "Necklace", 'K', "Upper", "None", 400, true},
         {"earrings", 13, "EarRing", 'R', "Upper", "None", 230, true},
-        {"hand_items", 14, "Hand", 'A', "None", "Hand", 500, true},
-        {"bags", 15, "Bag", 'B', "None", "Bag", 550, true},
+        {"hand_items", 14, "Hand", 'A', "None", "Hand", 450, true},
+        {"bags", 15, "Bag", 'B', "None", "Bag", 430, true},
     };
     return categories;
 }

@@ -186,19 +186,24 @@ private:
         _document.model.nodes[_document.Node(chain.name + "0")].extras = Wrapped("spring", spring);
     }
 
-    /// Sorts the triangles into primitives, so that none pays for a texture or an outline that it does not have.
+    /// Sorts the triangles into primitives, so that none pays for a texture or an outline that it does not have, and
+    /// skin is shaded apart from cloth.
     void AddSurface(const Item::Surface& surface) {
-        std::map<std::pair<bool, bool>, Triangles> kinds;
+        std::map<std::array<bool, 3>, Triangles> kinds;
         for (const auto& triangle : surface.mesh.triangles) {
-            auto outlined = [&](int corner) { return surface.mesh.vertices[corner].outline > 0; };
-            bool textured = surface.mesh.vertices[triangle[0]].panel != PanelId::Plain;
-            kinds[{textured, surface.finish.outline > 0 && std::any_of(triangle.begin(), triangle.end(), outlined)}]
-                .push_back(triangle);
+            bool textured = false, outlined = false, skin = false;
+            for (int corner : triangle) {
+                const Vertex& vertex = surface.mesh.vertices[corner];
+                textured |= vertex.panel != PanelId::Plain;
+                outlined |= vertex.outline * surface.finish.outline > 0;
+                skin |= vertex.skin > 0;
+            }
+            kinds[{textured, outlined, skin}].push_back(triangle);
         }
         for (const auto& [kind, triangles] : kinds) {
             Finish finish = surface.finish;
-            if (!kind.second) finish.outline = 0;
-            AddPrimitive(surface.mesh, triangles, finish, kind.first);
+            if (!kind[1]) finish.outline = 0;
+            AddPrimitive(surface.mesh, triangles, finish, kind[0]);
         }
     }
 

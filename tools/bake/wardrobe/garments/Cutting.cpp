@@ -10,7 +10,18 @@ namespace Bake::Wardrobe {
 namespace {
 
 /// A line that passes this close to a vertex goes through it, which saves slivers.
-constexpr float kSnap = 0.0012f;
+constexpr float kSnap = 0.0006f;
+
+/// How far from `a` to `b` the line crosses, found by halving, since a line may curve between two vertices.
+float Crossing(const Vertex& a, const Vertex& b, const Line& line) {
+    bool startsInside = line(a) > 0;
+    float t = 0.5f;
+    for (float step = 0.25f; step > 0.001f; step /= 2) {
+        Vertex probe{.origin = glm::mix(a.origin, b.origin, t), .reach = glm::mix(a.reach, b.reach, t)};
+        t += (line(probe) > 0) == startsInside ? step : -step;
+    }
+    return t;
+}
 
 /// The part of `mesh` on one side of `line`: the inside for `side` 1, the outside for -1.
 Mesh Side(const Mesh& mesh, const Line& line, float side) {
@@ -24,8 +35,8 @@ Mesh Side(const Mesh& mesh, const Line& line, float side) {
     auto pointOn = [&](int a, int b) {
         if (a > b) std::swap(a, b);
         auto [entry, isNew] = made.emplace(std::pair(a, b), int(kept.vertices.size()));
-        float t = a == b ? 0 : depths[a] / (depths[a] - depths[b]);
-        if (isNew) kept.vertices.push_back(a == b ? mesh.vertices[a] : Between(mesh.vertices[a], mesh.vertices[b], t));
+        const Vertex &from = mesh.vertices[a], &to = mesh.vertices[b];
+        if (isNew) kept.vertices.push_back(a == b ? from : Between(from, to, Crossing(from, to, line)));
         return entry->second;
     };
     for (const auto& triangle : mesh.triangles) {

@@ -40,7 +40,8 @@ Layer::Neckline ReadNeckline(const Recipe& recipe, const std::string& neck, floa
 
 /// The room in a sleeve, by reach.
 Profile SleeveEase(const std::string& style, float length, float ease) {
-    if (style == "puff") return {{0, ease}, {0.04f, 0.013f}, {0.09f, 0.019f}, {0.16f, 0.019f}, {0.25f, ease + 0.001f}};
+    if (style == "puff")
+        return {{0, ease}, {0.04f, 0.009f}, {0.074f, 0.014f}, {0.148f, 0.02f}, {0.2f, 0.017f}, {0.247f, ease + 0.001f}};
     if (style == "bishop")
         return {{0, ease}, {0.3f, 0.009f}, {0.69f, 0.018f}, {0.81f, 0.022f}, {0.926f, 0.006f}, {1, 0.006f}};
     if (style == "bell") return {{0, ease}, {0.45f * length, ease + 0.002f}, {length, ease + 0.022f}};

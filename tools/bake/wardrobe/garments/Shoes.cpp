@@ -59,7 +59,7 @@ private:
         if (_upper == "boot") return Beneath(_recipe.Number("height"));
         // The height of the opening's edge, from heel to toe.
         Profile edge =
-            _upper == "pump" ? Profile{{-0.05f, 0.06f}, {0, 0.04f}, {0.05f, 0.031f}, {0.075f, 0.036f}, {0.1f, 0.06f}}
+            _upper == "pump" ? Profile{{-0.05f, 0.06f}, {0, 0.04f}, {0.05f, 0.03f}, {0.076f, 0.036f}, {0.088f, 0.06f}}
             : _upper == "loafer" ? Profile{{-0.05f, 0.062f}, {-0.005f, 0.05f}, {0.02f, 0.052f}, {0.04f, 0.072f}}
                                  : Profile{{-0.05f, 0.08f}, {-0.015f, 0.066f}, {0.02f, 0.086f}};
         return [edge, size = _size](const Vertex& v) { return edge(v.origin.z / size) * size - v.origin.y; };
@@ -93,20 +93,18 @@ private:
     void SewStrap(const std::string& name) const {
         // Each lies about a plane: its direction in (z, y), its distance, and half the strap's width.
         static const std::map<std::string, Engine::Vec4> kStraps{{"toe", {1, 0, 0.088f, 0.01f}},
-                                                                 {"wide", {0.96f, 0.28f, 0.074f, 0.024f}},
-                                                                 {"instep", {0.82f, 0.57f, 0.066f, 0.005f}},
+                                                                 {"wide", {0.95f, -0.3f, 0.058f, 0.022f}},
+                                                                 {"instep", {0.87f, -0.5f, 0.006f, 0.006f}},
                                                                  {"ankle", {0, 1, 0.088f, 0.005f}},
-                                                                 {"heel", {-0.7f, 0.7f, 0.052f, 0.005f}}};
+                                                                 {"heel", {0.45f, 0.89f, 0.034f, 0.004f}}};
         if (!kStraps.contains(name)) _recipe.Fail("there is no strap " + name);
         Engine::Vec4 plane = kStraps.at(name);
         auto off = [=, size = _size](const Vertex& v) {
             return plane.x * v.origin.z + plane.y * v.origin.y - plane.z * size;
         };
         Mesh over = Lifted(Within(_foot, {Beneath(_body.Ankle())}), [&](const Vertex&) { return _room + 0.001f; });
-        Mesh strap =
-            Within(over, {[&](const Vertex& v) { return plane.w * _size - off(v); },
-                          [&](const Vertex& v) { return plane.w * _size + off(v); },
-                          [&](const Vertex& v) { return name == "instep" ? 0.078f * _size - v.origin.y : 1; }});
+        Mesh strap = Within(over, {[&](const Vertex& v) { return plane.w * _size - off(v); },
+                                   [&](const Vertex& v) { return plane.w * _size + off(v); }});
         Add(strap.Tint(_upper == "sandal" ? _color : _trim).Outline(0.7f), _finish);
     }
 

@@ -6,9 +6,6 @@
 namespace Bake::Wardrobe {
 namespace {
 
-/// Half the way round the pattern piece, in millimetres.
-constexpr float kHalfRound = 460;
-
 /// A skirt that hangs from the waist in one or more tiers and follows the legs.
 class Skirt {
 public:
@@ -20,11 +17,8 @@ public:
           _folds(recipe.Choice("folds", {"soft", "pleats", "none"})),
           _length(recipe.Number("length")),
           _flare(recipe.Number("flare", 0.06f)),
-          _piece(item, _fabric, {-kHalfRound, 0}, {kHalfRound, 1000 * _length}) {
-        float fullness = dress ? recipe.Number("fullness", 0) : 0, hip = 0.1f;
-        float atHip = std::min(body.Envelope(body.Waist() - hip) - 0.003f, 0.008f + 0.25f * _flare);
-        _room = {{0.015f, 0.005f}, {hip, atHip + fullness}, {_length, _flare + fullness}};
-    }
+          _room(Room(dress ? recipe.Number("fullness", 0) : 0)),
+          _piece(item, _fabric, {-OnPattern(kPi / 2, _length).x - 12, 0}, OnPattern(kPi / 2, _length) + Vec2(12, 0)) {}
 
     void Sew() {
         if (_folds != "none") AddChains();
@@ -36,18 +30,31 @@ public:
     }
 
 private:
+    Profile Room(float fullness) const {
+        constexpr float kHip = 0.1f;
+        float atHip = std::min(_body.Envelope(_body.Waist() - kHip) - 0.003f, 0.008f + 0.25f * _flare);
+        return {{0.015f, 0.005f}, {kHip, atHip + fullness}, {_length, _flare + fullness}};
+    }
+
+    /// Where a point of the front half lies on the pattern piece, which serves the back half too.
+    Vec2 OnPattern(float angle, float drop) const {
+        float radius = glm::mix(0.066f, 0.102f, Ease(-0.03f, 0.15f, drop)) + _room(drop) + Rounding(drop) / 2;
+        return 1000.f * Vec2(angle * radius, drop);
+    }
+
+    /// The hips are wider than deep; a full skirt gains this in front and behind, and so grows round as it falls.
+    float Rounding(float drop) const { return std::min(_flare * 0.5f, 0.045f) * Ease(0.08f, 0.34f, drop); }
+
     /// The smooth skirt at `angle`, `drop` below the waist.
     Vertex At(float angle, float drop) const {
         float y = _body.Waist() - drop;
         Vertex vertex = _body.TorsoAt(angle, std::max(y, _body.Hip()));
         vertex.normal = {std::sin(angle), 0, std::cos(angle)};
-        // The hips are wider than deep; a full skirt grows round as it falls.
-        float rounding = std::min(_flare * 0.5f, 0.045f) * Ease(0.08f, 0.34f, drop) * std::pow(std::cos(angle), 2.f);
         vertex.position.y = y;
-        vertex.position += vertex.normal * (_room(drop) + rounding);
+        vertex.position += vertex.normal * (_room(drop) + Rounding(drop) * vertex.normal.z * vertex.normal.z);
         vertex.origin = vertex.position - vertex.normal * 0.012f + kUp * 0.004f;
         vertex.weights = WeightsAt(vertex, drop);
-        vertex.uv = {angle / kPi * kHalfRound, 1000 * drop};
+
         return vertex;
     }
 
@@ -82,20 +89,22 @@ private:
 
     /// How far column `column` stands out of the smooth skirt, from -1 in a fold to 1 on a crest.
     float Ripple(int column, int tier) const {
-        if (_folds == "pleats") return std::array{1.f, 0.3f, -1.f}[column % 3];
+        if (_folds == "pleats") return std::array{-1.f, 1.f, -1.f}[column % 3];
         if (_folds == "none") return 0;
         float angle = 2 * kPi * column / 48;
         return std::cos(12 * angle + kPi * tier) * (0.8f + 0.25f * std::sin(5 * angle + 1));
     }
 
-    Ring Row(float drop, float lift, float depth, int tier) const {
-        int columns = _folds == "none" ? 24 : 48;
+    /// A row of the front (0) or back (1) half.
+    Ring Row(int half, float drop, float lift, float depth, int tier) const {
+        int columns = _folds == "none" ? 12 : 24;
         Ring row;
         for (int column = 0; column <= columns; ++column) {
-            float shift =
-                _folds == "pleats" ? std::array{-0.35f, 1.f, -0.5f}[column % 3] * (column % columns ? 1 : 0) : 0;
-            Vertex vertex = At(2 * kPi * (column + shift) / columns - kPi, drop);
-            float ripple = Ripple(column % columns, tier);
+            float shift = _folds == "pleats" ? std::array{0.f, 1.5f, 0.2f}[column % 3] : 0;
+            float angle = kPi * (column + shift) / columns - kPi / 2,
+                  ripple = Ripple((column + half * columns) % (2 * columns), tier);
+            Vertex vertex = At(angle + half * kPi, drop);
+            vertex.uv = OnPattern(angle, drop);
             vertex.position += vertex.normal * (lift + depth * (ripple - 0.3f));
             vertex.color = Shade(Color::White(), std::min(depth * 34, 0.42f) * Ease(0.4f, -1, ripple));
             row.push_back(vertex);
@@ -112,18 +121,22 @@ private:
         }
         drops.push_back(bottom);
         float deepest = _folds == "pleats" ? 0.008f : std::min(0.004f + 0.11f * _flare, 0.02f);
-        std::vector<Ring> rows;
-        for (float drop : drops) {
-            float fall = (drop - top) / (bottom - top);
-            float lift = tiers > 1 ? 0.016f * fall * Ease(0.08f, 0.14f, drop) - (tier > 0 ? 0.004f : 0) : 0;
-            rows.push_back(Row(drop, lift, deepest * (0.12f + 0.88f * fall), tier));
+        Mesh cloth;
+        Ring edge;
+        for (int half = 0; half < 2; ++half) {
+            std::vector<Ring> rows;
+            for (float drop : drops) {
+                float fall = (drop - top) / (bottom - top);
+                float lift = tiers > 1 ? 0.016f * fall * Ease(0.08f, 0.14f, drop) - (tier > 0 ? 0.004f : 0) : 0;
+                rows.push_back(Row(half, drop, lift, deepest * (0.12f + 0.88f * fall), tier));
+            }
+            cloth.Add(Stitch(rows));
+            edge.insert(edge.end(), rows.back().begin(), rows.back().end() - 1);
         }
-        Mesh cloth = Stitch(rows).Map(_piece.Id());
-        Soften(cloth);
-        Ring edge(cloth.vertices.end() - rows.back().size(), cloth.vertices.end() - 1);
+        Soften(cloth.Map(_piece.Id()).Smooth());
         if (tier == tiers - 1 || _recipe.Flag("frillTiers")) SewFrill(edge);
         if (tier > 0) _piece.Shadow(1000 * top, 1000 * top + 50, 0.4f);
-        _piece.Seam(fmt::format("M0 {}H{}", 1000 * bottom - 1, kHalfRound), true);
+        _piece.Seam(fmt::format("M-999 {}H999", 1000 * bottom - 1));
         _piece.Map(cloth);
         _item.Add(cloth, _fabric.finish);
     }
@@ -131,9 +144,8 @@ private:
     /// Leans the normals toward those of the smooth skirt, so that folds break the shade only near its edge.
     void Soften(Mesh& cloth) const {
         cloth.Each([&](Vertex& v) {
-            float angle = v.uv.x / kHalfRound * kPi;
-            v.normal = glm::normalize(v.normal +
-                                      (_folds == "pleats" ? 2.f : 0.4f) * Vec3(std::sin(angle), 0.2f, std::cos(angle)));
+            Vec3 outward = glm::normalize(v.position * Vec3(1, 0, 1)) + 0.2f * kUp;
+            v.normal = glm::normalize(v.normal + (_folds == "pleats" ? 2.f : 0.4f) * outward);
         });
     }
 
@@ -148,22 +160,33 @@ private:
             .Sew(_item, edge);
     }
 
+    /// An SVG path from waist to hem at `angle`.
+    std::string Fall(float angle) const {
+        std::string path;
+        for (float drop : Steps(0.015f, _length, 8)) {
+            Vec2 point = OnPattern(angle, drop);
+            path += fmt::format("{}{} {}", path.empty() ? 'M' : 'L', point.x, point.y);
+        }
+        return path;
+    }
+
     void Draw() const {
         float hem = 1000 * _length;
         _piece.Shadow(15, 50, 0.25f);
         if (_recipe.Has("stripes")) {
-            _piece.Draw(R"(<path d="M-{0} {1}H{0}M-{0} {2}H{0}" stroke="{3}" stroke-width="6"/>)", kHalfRound, hem - 20,
-                        hem - 33, Hex(_recipe.Tint("stripes")));
+            _piece.Draw(R"(<path d="M-999 {}H999M-999 {}H999" stroke="{}" stroke-width="6"/>)", hem - 20, hem - 33,
+                        Hex(_recipe.Tint("stripes")));
         }
         if (_recipe.Has("trim")) _piece.Band(hem - 16, hem, _fabric.trim);
-        for (float x = 0; _folds != "none" && x < kHalfRound; x += kHalfRound / (_folds == "pleats" ? 8 : 6)) {
-            if (_folds == "pleats")
-                _piece.Seam(fmt::format("M{0} 15V{1}M{2} 15V{1}", x - 8, hem, -x - 8 - kHalfRound / 8));
-            if (_folds == "soft") _piece.Fold({x + 8, 5}, {x + 14, 70 + std::fmod(x, 50.f)}, 4);
+        for (int i = 0; i < 8; ++i) {
+            if (_folds == "pleats") _piece.Seam(Fall(kPi * (3 * i + 2.5f) / 24 - kPi / 2));
+            float angle = 0.1f + 0.2f * i;
+            if (_folds == "soft")
+                _piece.Fold(OnPattern(angle, 0.005f), OnPattern(angle, 0.05f + 0.022f * (i * 2 % 3)), 2.2f);
         }
-        if (_folds == "none") _piece.Seam(fmt::format("M84 15Q96 100 90 {0}M376 15Q364 100 370 {0}", hem), true);
+        if (_folds == "none") _piece.Seam(Fall(0.6f), true);
         int buttons = int(_recipe.Number("buttons", 0));
-        if (buttons > 0) _piece.Seam(fmt::format("M16 15V{}", hem), true);
+        if (buttons > 0) _piece.Seam(fmt::format("M10 15V{}", hem), true);
         for (float drop : Steps(0.05f, _length - 0.035f, buttons)) {
             Mesh button = Button(0.0065f, _recipe.Tint("buttonColor", kGold));
             _item.Add(button.Move({0, 0, 0.001f}).Pin(At(0, drop)), _fabric.finish);
@@ -176,9 +199,9 @@ private:
     Fabric _fabric;
     std::string _folds;
     float _length, _flare;
-    Piece _piece;
     /// The distance from the hips, by the drop below the waist.
     Profile _room;
+    Piece _piece;
     bool _swings = false;
 };
 

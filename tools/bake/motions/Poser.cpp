@@ -14,6 +14,9 @@ constexpr Quat kIdentity{1, 0, 0, 0};
 /// Seconds by which each part trails the hips.
 constexpr float kChestLag = 0.03f, kHeadLag = 0.07f, kArmLag = 0.03f, kHandLag = 0.08f;
 
+/// Degrees by which carried items are modelled leaning outward, along the bound arm.
+constexpr float kCarriedTilt = 22;
+
 Quat About(Vec3 axis, float degrees) {
     return glm::angleAxis(glm::radians(degrees), axis);
 }
@@ -192,6 +195,23 @@ private:
         return from;
     }
 
+    /// Turns the dummy point in the palm against the hand, so that a bag hangs and a cup stands, with a little sway.
+    /// Close to the hips it leans outward, as if it lay against the clothes.
+    void HoldUpright(size_t side, const ArmRotations& arm) {
+        constexpr std::array kBones = {"Chest", "ShoulderL", "UpperArmL", "LowerArmL", "HandL"};
+        Joint hand = Sided(_joints["Chest"], side);
+        for (size_t i = 0; i < arm.size(); ++i)
+            hand = {hand.Carry(Offset(kBones[i], kBones[i + 1])), hand.rotation * arm[i]};
+
+        Vec3 palm = hand.Carry(Offset("HandL", "DummyHandL")) - Sided(_joints["Hips"], side).position;
+        float closeness = (1 - glm::smoothstep(0.12f, 0.24f, std::hypot(palm.x, palm.z))) *
+                          (1 - glm::smoothstep(0.08f, 0.25f, palm.y));
+        Vec3 lean = hand.rotation * glm::normalize(Offset("LowerArmL", "HandL")) * 0.2f + Across(palm, kY) * closeness;
+        Quat sway = Swing(-kY, Vec3(lean.x, -1, lean.z));
+        Quat facing = Sided(About(kY, At(Channel::Chest, kHandLag)[1]), side);
+        Set("DummyHand", side, glm::inverse(hand.rotation) * sway * facing * About(kZ, -kCarriedTilt));
+    }
+
     void PoseArm(size_t side) {
         ArmRotations arm = Reach(SampleArm(_motion, side, Lagged(kArmLag)), side);
         Set("Shoulder", side, arm[0]);
@@ -199,7 +219,9 @@ private:
         Set("LowerArm", side, arm[2]);
 
         ArmBlend hand = SampleArm(_motion, side, Lagged(kHandLag));
-        Set("Hand", side, Reach(hand, side)[3]);
+        arm[3] = Reach(hand, side)[3];
+        Set("Hand", side, arm[3]);
+        HoldUpright(side, arm);
         Vec3 curl = Engine::Lerp(hand.from.curl, hand.to.curl, hand.weight);
         for (const char* bone : {"Fingers", "FingerTips"}) Set(bone, side, About(kZ, -curl.x));
         for (const char* bone : {"Index", "IndexTip"}) Set(bone, side, About(kZ, -curl.y));

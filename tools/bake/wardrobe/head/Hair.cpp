@@ -140,12 +140,12 @@ private:
                 float edge = std::acos(Hairline(azimuth) / Skull::kCrown);
                 Vec3 point = _skull.At(azimuth, Skull::kCrown * std::cos(edge * share));
                 float bare = shaved ? 0.42f * Ease(0.0f, -0.13f, point.y) + 0.04f : 0;
-                row.push_back(
-                    {.position = point + glm::normalize(point) * (share < 0.99f ? depth + Fullness(point) : 0.003f),
-                     .color = Engine::Lerp(Deepen(_color, 0.55f), Color::White(), bare),
-                     .weights = "Head",
-                     .skin = std::min(1.0f, bare * 3),
-                     .outline = shaved ? 1.0f : 0.0f});
+                row.push_back({.position = point + glm::normalize(point) *
+                                                       (share < 0.99f ? depth + Fullness(point) * 0.6f : 0.003f),
+                               .color = Engine::Lerp(Deepen(_color, 0.55f), Color::White(), bare),
+                               .weights = "Head",
+                               .skin = std::min(1.0f, bare * 3),
+                               .outline = shaved ? 1.0f : 0.0f});
             }
         }
         return Sheet(rows);

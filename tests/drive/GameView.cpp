@@ -7,6 +7,7 @@
 #include "data/text/LanguageUtility.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/WidgetProbe.h"
+#include "ui/messages/FadeInOut.h"
 
 namespace Drive::GameView {
 
@@ -17,7 +18,7 @@ std::string Scene() {
 }
 
 bool IsChangingScene() {
-    return SceneLoader::IsAnyLoading() || (SceneBase::Uses.isBusy && SceneBase::Uses.isBusy());
+    return SceneLoader::IsAnyLoading() || FadeInOut::IsAnyFading();
 }
 
 std::optional<std::string> Page() {

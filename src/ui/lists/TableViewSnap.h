@@ -10,7 +10,8 @@ class ScrollView;
 struct PointerEvent;
 }  // namespace Engine
 
-namespace Lumo::inline Common {
+namespace Lumo {
+inline namespace Common {
 
 /// Glides a list to whole items, and turns it by one on a quick swipe. Positions run from 0 at the first item.
 class TableViewSnap {
@@ -76,4 +77,5 @@ private:
     std::function<void(int)> _moveCurrentIndexChangeCallback, _moveEndCallback;
 };
 
-}  // namespace Lumo::inline Common
+}  // namespace Common
+}  // namespace Lumo

@@ -4,7 +4,8 @@
 #include "engine/widgets/controls/Button.h"
 #include "ui/callbacks/EventDelegateList.h"
 
-namespace Lumo::inline UI {
+namespace Lumo {
+inline namespace UI {
 
 /// The game's button: it clicks, bounces, can be held, and can refuse a double tap or a tap while offline.
 class CommonButton : public Button {
@@ -52,4 +53,5 @@ private:
 };
 DESCRIBE_ENUM(CommonButton::ClickAnimationType, None, Default)
 
-}  // namespace Lumo::inline UI
+}  // namespace UI
+}  // namespace Lumo

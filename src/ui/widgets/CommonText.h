@@ -4,7 +4,8 @@
 #include "engine/reflect/TypeInfo.h"
 #include "engine/widgets/graphics/Text.h"
 
-namespace Lumo::inline UI {
+namespace Lumo {
+inline namespace UI {
 
 /// A text in the player's language and font, which can break its lines between any two characters.
 class CommonText : public Text {
@@ -41,4 +42,5 @@ private:
     REFLECTED(CommonText)
 };
 
-}  // namespace Lumo::inline UI
+}  // namespace UI
+}  // namespace Lumo

@@ -4,7 +4,8 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "ui/callbacks/EventDelegateList.h"
 
-namespace Lumo::inline UI {
+namespace Lumo {
+inline namespace UI {
 
 /// What the game's two toggles share: their sounds, and being on by default.
 class SoundingToggle : public Toggle {
@@ -64,4 +65,5 @@ private:
     REFLECTED(CommonTabToggle)
 };
 
-}  // namespace Lumo::inline UI
+}  // namespace UI
+}  // namespace Lumo

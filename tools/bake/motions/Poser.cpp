@@ -204,9 +204,10 @@ private:
             hand = {hand.Carry(Offset(kBones[i], kBones[i + 1])), hand.rotation * arm[i]};
 
         Vec3 palm = hand.Carry(Offset("HandL", "DummyHandL")) - Sided(_joints["Hips"], side).position;
-        float closeness = (1 - glm::smoothstep(0.12f, 0.24f, std::hypot(palm.x, palm.z))) *
+        float closeness = (1 - glm::smoothstep(0.09f, 0.21f, std::hypot(palm.x, palm.z))) *
                           (1 - glm::smoothstep(0.08f, 0.25f, palm.y));
-        Vec3 lean = hand.rotation * glm::normalize(Offset("LowerArmL", "HandL")) * 0.2f + Across(palm, kY) * closeness;
+        Vec3 lean =
+            hand.rotation * glm::normalize(Offset("LowerArmL", "HandL")) * 0.2f + Across(palm, kY) * closeness * 0.85f;
         Quat sway = Swing(-kY, Vec3(lean.x, -1, lean.z));
         Quat facing = Sided(About(kY, At(Channel::Chest, kHandLag)[1]), side);
         Set("DummyHand", side, glm::inverse(hand.rotation) * sway * facing * About(kZ, -kCarriedTilt));

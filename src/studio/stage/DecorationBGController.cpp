@@ -1,0 +1,68 @@
+#include "studio/stage/DecorationBGController.h"
+
+#include "data/saves/OffLineDataManager.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/WidgetRect.h"
+#include "engine/widgets/graphics/Image.h"
+#include "studio/DecorationItemUtility.h"
+#include "ui/hub/BackgroundPatten.h"
+
+namespace Lumo {
+
+namespace {
+
+/// Centres the picture so that it covers `view`, at `leastScale` or more. Its size is fixed rather than anchored, so
+/// that a capture of another shape crops it and does not stretch it.
+void Cover(Image& image, const std::shared_ptr<Sprite>& picture, Vec2 view, float leastScale) {
+    const Vec2 needed = view / picture->size;
+    image.SetSprite(picture);
+    image.SetColor(Color::White());
+    image.GetRect().SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    image.GetRect().SetSizeDelta(picture->size * std::max({needed.x, needed.y, leastScale}));
+}
+
+}  // namespace
+
+DESCRIBE(DecorationBGController, CommonBehaviour) {
+    MEMBERS(_bgImage, _defaultBGImage, _mainbgSprite);
+}
+
+void DecorationBGController::OnCreated() {
+    SceneSingleton::OnCreated();
+    InitBG();
+}
+
+void DecorationBGController::InitBG() {
+    _itemIndex = 0;
+    _isCustomBG = false;
+    _bgImage->SetEnabled(false);
+    _defaultBGImage->SetEnabled(true);
+}
+
+void DecorationBGController::SetBG(int index, bool isCustomBG) {
+    const std::shared_ptr<Sprite> picture = isCustomBG
+                                                ? OffLineDataManager::Instance().CustomBGInfo().GetCustomBGSprite(index)
+                                                : DecorationItemUtility::GetBGSprite(index);
+    if (!picture) return ShowMainBG();
+    _itemIndex = index;
+    _isCustomBG = isCustomBG;
+    _bgImage->SetEnabled(isCustomBG);
+    _defaultBGImage->SetEnabled(!isCustomBG);
+    // A custom picture is one screen; the catalogue's are composed in canvas units, with room to spare.
+    Cover(isCustomBG ? *_bgImage : *_defaultBGImage, picture, GetRect().Size(), isCustomBG ? 0 : 1);
+}
+
+void DecorationBGController::PhotoStudioOutBg() {
+    ShowMainBG();
+    if (const auto pattern = BackgroundPatten::Instance()) pattern->PlayPatten(true);
+}
+
+void DecorationBGController::ShowMainBG() {
+    InitBG();
+    _defaultBGImage->SetSprite(_mainbgSprite);
+    _defaultBGImage->GetRect().SetAnchors(Vec2(0), Vec2(1));
+    _defaultBGImage->GetRect().SetSizeDelta(Vec2(0));
+}
+
+}  // namespace Lumo

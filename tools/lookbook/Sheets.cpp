@@ -22,14 +22,16 @@ constexpr int RandomOutfits = 24, MotionFrames = 8;
 struct Framing {
     std::vector<std::string> views;
     glm::ivec2 size;
+    /// The second hair style is worn, since the first would hide the neck and the back.
+    bool shortHair = false;
 };
 
 Framing FramingOf(const std::string& category) {
     if (category == "Hair") return {{"face-quarter", "face-side", "face-back"}, {240, 420}};
     if (category == "Shoes") return {{"feet"}, {360, 360}};
-    if (category == "Necklace") return {{"torso"}, {400, 400}};
+    if (category == "Necklace") return {{"torso"}, {400, 400}, true};
     for (const char* worn : {"Jacket", "Pants", "Set", "Hand", "Bag"}) {
-        if (category == worn) return {{"quarter", "back"}, {280, 560}};
+        if (category == worn) return {{"quarter", "back"}, {280, 560}, true};
     }
     return {{"face", "face-quarter"}, {330, 400}};
 }
@@ -100,6 +102,8 @@ private:
         const Framing framing = FramingOf(category);
         std::vector<Bitmap> pictures;
         Outfit outfit = _closet.DefaultOutfit();
+        const std::vector<std::string>& styles = _closet.Shelves().at("Hair").items;
+        if (framing.shortHair && styles.size() > 1) outfit["Hair"] = styles[1];
         for (const std::string& item : _closet.Shelves().at(category).items) {
             outfit[category] = item;
             Stand(outfit, Skins.front());

@@ -22,12 +22,12 @@ struct CloseUp {
     bool withHair;
 };
 
-const std::map<std::string, CloseUp> kCloseUps{{"faces", {{0, -0.03f, 0}, 0.36f, 0, true}},
-                                               {"eyes", {{0, -0.045f, 0.1f}, 0.235f, 0, false}},
-                                               {"brows", {{0, -0.02f, 0.1f}, 0.235f, 0, false}},
-                                               {"mouths", {{0, -0.105f, 0.1f}, 0.125f, 0, false}},
-                                               {"glasses", {{0, -0.04f, 0.05f}, 0.33f, 14, false}},
-                                               {"earrings", {{-0.125f, -0.1f, 0}, 0.16f, 48, false}},
+const std::map<std::string, CloseUp> kCloseUps{{"faces", {{0, -0.05f, 0}, 0.31f, 0, true}},
+                                               {"eyes", {{0, -0.045f, 0.1f}, 0.225f, 0, true}},
+                                               {"brows", {{-0.056f, -0.022f, 0.1f}, 0.112f, 0, false}},
+                                               {"mouths", {{0, -0.118f, 0.1f}, 0.082f, 0, false}},
+                                               {"glasses", {{0, -0.035f, 0.05f}, 0.3f, 14, true}},
+                                               {"earrings", {{-0.13f, -0.1f, 0}, 0.125f, 48, true}},
                                                {"hair_accessories", {{0, 0.055f, 0}, 0.52f, 16, true}}};
 
 /// From where each kind of item looks best by itself: degrees round the doll, and above level.

@@ -9,7 +9,8 @@
 namespace Lumo {
 
 DESCRIBE(AppearDisappearMoveObject, CommonBehaviour) {
-    MEMBERS(_disAppearPosition, _tweenType, _defaultMoveTime, _startDisAppear, _directOnOffObj, _ignoreTimeScale, DisAppear);
+    MEMBERS(_disAppearPosition, _tweenType, _defaultMoveTime, _startDisAppear, _directOnOffObj, _ignoreTimeScale,
+            DisAppear);
 }
 
 void AppearDisappearMoveObject::OnCreated() {
@@ -30,14 +31,16 @@ void AppearDisappearMoveObject::DisAppearAction(float actionTime, float delayTim
     Slide(MoveObjectState::Disappear, actionTime, delayTime, std::move(doneCallback));
 }
 
-void AppearDisappearMoveObject::Slide(MoveObjectState state, float actionTime, float delayTime, std::function<void()> doneCallback) {
+void AppearDisappearMoveObject::Slide(MoveObjectState state, float actionTime, float delayTime,
+                                      std::function<void()> doneCallback) {
     if (_state == state) return;
     SetState(state);
     CommonUtility::SetActive(_directOnOffObj, IsAppear());
     _isAction = true;
     const float to = IsAppear() ? 0 : 1;
     Place(1 - to);
-    Tweens::Float(*this, 1 - to, to, actionTime == -1 ? _defaultMoveTime : actionTime, [this](float hidden) { Place(hidden); })
+    Tweens::Float(*this, 1 - to, to, actionTime == -1 ? _defaultMoveTime : actionTime,
+                  [this](float hidden) { Place(hidden); })
         .SetDelay(delayTime)
         .SetEase(_tweenType)
         .SetRealTime(_ignoreTimeScale)

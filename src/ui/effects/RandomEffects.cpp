@@ -67,7 +67,8 @@ void RandomMoveObject::MoveStart() {
     _splinePos = {RestingPlace::Of(GetNode()), PointInBox(), PointInBox()};
     const auto move = [this](float t) {
         const auto& [start, first, second] = _splinePos;
-        RestingPlace::Put(GetNode(), _isSpline ? CommonUtility::BezierCurve(t, start, first, second) : CommonUtility::BezierCurve(t, start, first));
+        RestingPlace::Put(GetNode(), _isSpline ? CommonUtility::BezierCurve(t, start, first, second)
+                                               : CommonUtility::BezierCurve(t, start, first));
     };
     const float seconds = Random::Range(_minMoveTime, _maxMoveTime) * (_isSpline ? 2.0f : 1.0f);
     Run(Tweens::Float(*this, 0, 1, seconds, move), _AniTweenType);

@@ -20,7 +20,9 @@ void ShakeObject::OnCreated() {
 }
 
 void ShakeObject::StartShake() {
-    Tweens::Float(*this, 0, 1, _shakeMoveTime, [this](float) { Displace(_shakeDistance); }).OnComplete([this] { Displace(0); });
+    Tweens::Float(*this, 0, 1, _shakeMoveTime, [this](float) { Displace(_shakeDistance); }).OnComplete([this] {
+        Displace(0);
+    });
 }
 
 void ShakeObject::Displace(float distance) {

@@ -21,7 +21,8 @@ void SortingLayerController::OnStarted() {
 }
 
 void SortingLayerController::OnDestroyed() {
-    for (const Sorted* element : Elements()) RemoveSortingLayerInfo(element->GetNode(), static_cast<int>(element->GetSortingLayer()));
+    for (const Sorted* element : Elements())
+        RemoveSortingLayerInfo(element->GetNode(), static_cast<int>(element->GetSortingLayer()));
 }
 
 std::vector<Sorted*> SortingLayerController::Elements() const {

@@ -99,16 +99,21 @@ void TweenerSession::OnTweenComplete() {
 Tween* TweenerSession::Create(Node& target) const {
     switch (type) {
         case TweenType::Color: return &Tweens::Tint(target, toColor, duration).SetFrom(fromColor).SetHint(hint);
-        case TweenType::ColorAlpha: return &Tweens::Alpha(target, toColor.a, duration).SetFrom(fromColor.a).SetHint(hint);
-        case TweenType::CanvasGroupAlpha: return &Tweens::GroupAlpha(target, toColor.a, duration).SetFrom(fromColor.a).SetHint(hint);
+        case TweenType::ColorAlpha:
+            return &Tweens::Alpha(target, toColor.a, duration).SetFrom(fromColor.a).SetHint(hint);
+        case TweenType::CanvasGroupAlpha:
+            return &Tweens::GroupAlpha(target, toColor.a, duration).SetFrom(fromColor.a).SetHint(hint);
         case TweenType::ColorTarget:
             return &Tweens::Colors(target, fromColor, toColor, duration, [&target, property = typeTarget](Color color) {
                 if (auto* renderer = target.Get<MeshRenderer>()) renderer->GetMaterial().SetColor(property, color);
             });
-        case TweenType::ToggleActive: return &CreateToggle(target, target.IsActiveSelf(), [&target](bool on) { target.SetActive(on); });
+        case TweenType::ToggleActive:
+            return &CreateToggle(target, target.IsActiveSelf(), [&target](bool on) { target.SetActive(on); });
         case TweenType::ToggleRenderer: {
             const Ref<Drawable> renderer = target.Get<Drawable>();
-            return renderer ? &CreateToggle(target, renderer->IsEnabled(), [renderer](bool on) { renderer->SetEnabled(on); }) : nullptr;
+            return renderer
+                       ? &CreateToggle(target, renderer->IsEnabled(), [renderer](bool on) { renderer->SetEnabled(on); })
+                       : nullptr;
         }
         default: return CreateTransformTween(target);
     }
@@ -118,7 +123,9 @@ Tween* TweenerSession::CreateTransformTween(Node& target) const {
     const Channel* channel = ChannelOf(type);
     if (!channel) return nullptr;
     const int axis = channel->AxisOf(type);
-    if (axis < 0) return &Tweens::Vector(target, from, to, duration, [&target, channel](Vec3 value) { (target.*channel->set)(value); });
+    if (axis < 0)
+        return &Tweens::Vector(target, from, to, duration,
+                               [&target, channel](Vec3 value) { (target.*channel->set)(value); });
     return &Tweens::Float(target, from.x, to.x, duration, [&target, channel, axis](float value) {
         Vec3 vector = (target.*channel->get)();
         vector[axis] = channel->IsRotation() ? vector[axis] + value : value;
@@ -150,7 +157,9 @@ void TweenerSession::InitBlend(Tween& tween) const {
     const auto* target = dynamic_cast<Node*>(tween.Owner());
     if (blendTime == 0 || !channel || !target) return;
     const Vec3 captured = (target->*channel->get)();
-    const auto share = [start = Time::Now(), time = blendTime] { return static_cast<float>(Time::Now() - start) / time; };
+    const auto share = [start = Time::Now(), time = blendTime] {
+        return static_cast<float>(Time::Now() - start) / time;
+    };
     const int axis = channel->AxisOf(type);
     if (axis < 0) {
         tween.SetVectorHook([&tween, captured, share](Vec3 value) {
@@ -170,7 +179,8 @@ void TweenerSession::SetAlphaScale(float scale) {
     for (Tween* tween : tweens) {
         if (tween && scale >= 1) tween->SetFloatHook({});
         if (tween && scale < 1 && !tween->HasFloatHook())
-            tween->SetFloatHook([self = Ref(this)](float value) { return self ? std::min(self->alphaScale * value, 1.0f) : value; });
+            tween->SetFloatHook(
+                [self = Ref(this)](float value) { return self ? std::min(self->alphaScale * value, 1.0f) : value; });
     }
 }
 

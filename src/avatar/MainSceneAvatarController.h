@@ -91,7 +91,6 @@ private:
     void NextFrame(std::function<void(AvatarController&)> action);
     void RefreshIsChanged();
     void CaptureCharacter();
-    LocalCharacter CurrentCharacter() const;
 
     Ref<Node> _dressroomCaptureParent;
     float _defaultCharacterScale = 5.2f;
@@ -100,6 +99,8 @@ private:
     Vec3 _dressroomAvatarScale{1}, _dressroomAvatarPosition{0};
     Vec3 _dressroomAvatarShoseScale{1}, _dressroomAvatarShosePosition{0};
     Vec3 _baseAvatarPosition{0, -557, 500};
+    /// Added to the framing of the face, because he is taller.
+    Vec3 _maleFaceOffset{0};
     Gender _gender = Gender::Female;
 
     /// The slot that the next capture writes; 0 for none.

@@ -19,9 +19,13 @@ class AvatarController;
 class DragMoveDecorationObject;
 class DragRotateDecorationObject;
 class DragScaleDecorationObject;
+struct LocalCharacter;
 struct SkinColorCSVData;
 
 using AvatarHandle = PoolHandle<Ref<AvatarController>>;
+
+/// The same items, in any order, and the same skin colour.
+bool IsSameLook(const LocalCharacter& a, const LocalCharacter& b);
 
 /// The skin colour that a rig wears.
 struct EquipSkinColorInfo {
@@ -52,6 +56,8 @@ public:
 
     /// In the order they were put on.
     std::vector<int> CurrentPartsIndexList() const;
+    /// Its items, skin colour and motion, as the character record keeps them.
+    LocalCharacter AsCharacter(int characterIndex = -1) const;
     bool IsEquipParts(int partsIndex) const { return _partsController->GetEquipParts(partsIndex) != nullptr; }
     std::vector<EquipPartsInfo> GetEquippartsController(Parts parts) const;
     /// Its items or its skin colour differ from the main avatar's, or there is no main avatar.
@@ -122,7 +128,7 @@ protected:
 
 private:
     void DragBegin();
-    void DragEnd();
+    void EnableHandles(bool moveAndScale, bool turnAndTap);
     void AvatarDisableCallback();
     void Reattach();
     void PlayAsDefault(const std::string& clipName);

@@ -73,7 +73,7 @@ public:
     void BlinkEye();
     void StopBlinkEye();
 
-    /// After an item was put on or taken off.
+    /// After an item was put on or taken off, and after a change of skin colour.
     Event<> OutfitChanged;
 
 protected:

@@ -252,7 +252,8 @@ void MainSceneAvatarController::CaptureCurrentCharacter(CaptureCallback callback
 Routine MainSceneAvatarController::DefaultCharacterCapture(Gender gender, int skinColorIndex) {
     if (!Avatar()) co_return;
     const int slot = Characters().GetNextCharacterIndex(gender);
-    SetCharacterDecoration(slot, Gender::None, true, _dressroomCaptureParent, skinColorIndex, {}, 0, false, false, true);
+    SetCharacterDecoration(slot, Gender::None, true, _dressroomCaptureParent, skinColorIndex, {}, 0, false, false,
+                           true);
     const LocalCharacter first = Avatar()->AsCharacter(slot);
     co_await WaitSecond::Get(0.1f);
 

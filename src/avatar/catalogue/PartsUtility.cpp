@@ -22,14 +22,12 @@ std::string ObjectFolder(const PartsCSVData& row) {
 }  // namespace
 
 const std::map<Parts, std::string> PartsUtility::PartsFolerPath{
-    {Parts::SkinColor, "Parts/N"},     {Parts::Hair, "Parts/H"},
-    {Parts::Face, "Parts/F"},          {Parts::Eyes, "Parts/E"},
-    {Parts::EyesBrow, "Parts/Y"},      {Parts::Mouth, "Parts/O"},
-    {Parts::Jacket, "Parts/J"},        {Parts::Pants, "Parts/P"},
-    {Parts::Shoes, "Parts/S"},         {Parts::Set, "Parts/T"},
-    {Parts::HairAccessory, "Parts/I"}, {Parts::EyeGlasses, "Parts/U"},
-    {Parts::Necklace, "Parts/K"},      {Parts::EarRing, "Parts/R"},
-    {Parts::Hand, "Parts/A"},          {Parts::Bag, "Parts/B"},
+    {Parts::SkinColor, "Parts/N"}, {Parts::Hair, "Parts/H"},          {Parts::Face, "Parts/F"},
+    {Parts::Eyes, "Parts/E"},      {Parts::EyesBrow, "Parts/Y"},      {Parts::Mouth, "Parts/O"},
+    {Parts::Jacket, "Parts/J"},    {Parts::Pants, "Parts/P"},         {Parts::Shoes, "Parts/S"},
+    {Parts::Set, "Parts/T"},       {Parts::HairAccessory, "Parts/I"}, {Parts::EyeGlasses, "Parts/U"},
+    {Parts::Necklace, "Parts/K"},  {Parts::EarRing, "Parts/R"},       {Parts::Hand, "Parts/A"},
+    {Parts::Bag, "Parts/B"},
 };
 
 const PartsCSVData* PartsUtility::GetPartsInfo(int partsIndex) {

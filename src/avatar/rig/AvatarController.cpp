@@ -134,7 +134,8 @@ void AvatarController::PlayIdleAnimation() {
 void AvatarController::EquipMotion(PartsMotionType motionType) {
     for (size_t i = 0; i < std::size(EquipMotions); ++i) {
         if (EquipMotions[i].first != motionType) continue;
-        const std::string name = std::string(Gender() == Lumo::Gender::Female ? "q_f_" : "q_m_") + EquipMotions[i].second;
+        const std::string name =
+            std::string(Gender() == Lumo::Gender::Female ? "q_f_" : "q_m_") + EquipMotions[i].second;
         if (i < _partsEquipMotionClips.size()) _animation->AddClip(_partsEquipMotionClips[i], name);
         if (!_animation->CrossFade(name, EquipFadeSeconds)) return PlayIdleAnimation();
         _animation->Queue(IdleClipName());

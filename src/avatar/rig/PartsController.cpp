@@ -34,7 +34,8 @@ void PartsController::Bind(const Model& model, const std::vector<Node*>& nodes, 
         if (auto* mesh = nodes[i]->Get<MeshRenderer>()) _meshes.emplace_back(mesh);
         if (auto* skinned = nodes[i]->Get<SkinnedMeshRenderer>()) {
             std::vector<Ref<Node>> bones;
-            for (const int bone : model.nodes[i].bones) bones.emplace_back(rigBones[bone] ? rigBones[bone] : nodes[bone]);
+            for (const int bone : model.nodes[i].bones)
+                bones.emplace_back(rigBones[bone] ? rigBones[bone] : nodes[bone]);
             skinned->SetBones(std::move(bones));
         }
     }

@@ -163,9 +163,10 @@ void Service::SaveScreenShotPicture(const Bitmap& picture, const std::string& fo
                                     std::function<void(std::optional<std::string>)> callback) {
     const std::string png = picture.EncodePng();
     if (png.empty()) return callback("Texture is Null");
-    Platform::Device::Current().gallery->Save(
-        Platform::AsBytes(png), folder, fileName,
-        [callback](const Platform::ErrorText& error) { callback(error.empty() ? std::nullopt : std::optional(error)); });
+    Platform::Device::Current().gallery->Save(Platform::AsBytes(png), folder, fileName,
+                                              [callback](const Platform::ErrorText& error) {
+                                                  callback(error.empty() ? std::nullopt : std::optional(error));
+                                              });
 }
 
 Service::Path Service::GetScreenShotLocalPath() {

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "core/CommonUtility.h"
 #include "core/GameManager.h"
 #include "core/scene/SceneBase.h"
 #include "data/TimeUtility.h"
@@ -13,8 +14,14 @@
 #include "delivery/login/LoginUtility.h"
 #include "delivery/network/PacketManager.h"
 #include "engine/assets/TextAsset.h"
+#include "platform/Device.h"
+#include "scenes/LocalNotificationUtility.h"
+#include "scenes/ReviewPop.h"
+#include "scenes/hub/BottomMenuContoller.h"
+#include "scenes/hub/MainMenuScrollController.h"
 #include "ui/messages/CommonUISystem.h"
 #include "ui/widgets/CommonButton.h"
+#include "unlocks/ads/HouseAdvertisement.h"
 
 namespace Lumo {
 namespace {
@@ -55,12 +62,47 @@ void WireDelivery() {
     WireDownloadedTables();
 }
 
+void WireHouseAdvertisement() {
+    Platform::Advertising::House& house = Platform::Device::Current().advertising->house;
+    house.showFullScreen = [](Platform::AdKind kind, HouseAdvertisement::Closed closed) {
+        HouseAdvertisement::ShowFullScreen(kind == Platform::AdKind::Rewarded, std::move(closed));
+    };
+    house.showBanner = HouseAdvertisement::ShowBanner;
+}
+
+void WireNotifications() {
+    GameManager::StartUp.startNotifications = LocalNotificationUtility::InitNotification;
+    LocalUserInfoData::Game.RescheduleNotifications = [](TimeSpan delay, const std::string& message) {
+        LocalNotificationUtility::CancelAll();
+        CommonUtility::StartRoutine(LocalNotificationUtility::SetNotification());
+        LocalNotificationUtility::SetNotification(delay, message);
+    };
+}
+
+void WireHub() {
+    Hub::Uses.shownPage = [] {
+        const auto bar = BottomMenuContoller::Instance();
+        return bar ? std::optional(bar->GetMainType()) : std::nullopt;
+    };
+    Hub::Uses.moveTo = [](MainType page) {
+        const auto pager = MainMenuScrollController::Instance();
+        if (!pager) return;
+        pager->SetEnabled(true);
+        pager->LoadTable(static_cast<int>(page));
+    };
+    Hub::CountedForReview.Clear();
+    Hub::CountedForReview.Add(nullptr, ReviewPop::CheckReviewPop);
+}
+
 }  // namespace
 
 void WireFloors() {
     WireData();
     CommonUISystem::ServeScenes();
     WireDelivery();
+    WireHouseAdvertisement();
+    WireNotifications();
+    WireHub();
 }
 
 }  // namespace Lumo

@@ -7,6 +7,9 @@
 #include "data/text/LanguageUtility.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/WidgetProbe.h"
+#include "engine/widgets/controls/ScrollView.h"
+#include "scenes/hub/BottomMenuContoller.h"
+#include "scenes/hub/MainMenuScrollController.h"
 #include "ui/messages/FadeInOut.h"
 
 namespace Drive::GameView {
@@ -22,7 +25,12 @@ bool IsChangingScene() {
 }
 
 std::optional<std::string> Page() {
-    return std::nullopt;
+    const auto pager = MainMenuScrollController::Instance();
+    if (!pager || !pager->Snap().IsInitialize() || pager->Snap().IsMoving() || IsChangingScene()) return std::nullopt;
+    const MainType page = BottomMenuContoller::Instance()->GetMainType();
+    if (pager->CachedScrollView().IsDragging() || static_cast<int>(page) != pager->CurrentTabIndex())
+        return std::nullopt;
+    return std::string(EnumName(page));
 }
 
 std::vector<std::string> PopUps() {

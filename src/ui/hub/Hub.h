@@ -7,10 +7,6 @@
 #include "data/Enumerations.h"
 #include "engine/scene/Event.h"
 
-namespace Engine {
-class ScrollView;
-}
-
 namespace Lumo {
 
 /// The uses of the game that count toward the review prompt.
@@ -21,7 +17,6 @@ struct Hub {
     /// Filled by the application; each may be empty.
     struct Slots {
         std::function<std::optional<MainType>()> shownPage;
-        std::function<ScrollView*()> pager;
         std::function<void(MainType)> moveTo;
     };
     static inline Slots Uses;
@@ -29,8 +24,6 @@ struct Hub {
     /// Nothing outside the Main scene.
     static std::optional<MainType> ShownPage() { return Uses.shownPage ? Uses.shownPage() : std::nullopt; }
     static bool IsShowing(MainType page) { return ShownPage() == page; }
-    /// The pager's scroll view; null outside the Main scene.
-    static ScrollView* Pager() { return Uses.pager ? Uses.pager() : nullptr; }
     /// Enables the pager and lets it glide to that page.
     static void MoveTo(MainType page) {
         if (Uses.moveTo) Uses.moveTo(page);

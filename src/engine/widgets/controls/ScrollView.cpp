@@ -94,8 +94,15 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
     if (_drag && _drag->pointer == event.pointer) _drag.reset();
 }
 
+void ScrollView::SetHorizontalBar(Scrollbar* bar) {
+    if (_horizontalBar) _horizontalBar->onChanged.Remove(this);
+    _horizontalBar = bar;
+    if (bar) bar->onChanged.Add(this, [this](float value) { SetPosition(0, value); });
+    _reportedView = {};
+}
+
 void ScrollView::OnCreated() {
-    if (_horizontalBar) _horizontalBar->onChanged.Add(this, [this](float value) { SetPosition(0, value); });
+    SetHorizontalBar(_horizontalBar);
     if (_verticalBar) _verticalBar->onChanged.Add(this, [this](float value) { SetPosition(1, value); });
 }
 

@@ -27,6 +27,9 @@ public:
     ScrollMovement Movement() const { return _movement; }
     void SetMovement(ScrollMovement movement) { _movement = movement; }
 
+    /// The bar follows the view and moves it; null for none.
+    void SetHorizontalBar(Scrollbar* bar);
+
     /// x from 0 at the left end to 1 at the right, y from 0 at the bottom to 1 at the top; beyond when overscrolled.
     Vec2 Position() const;
     /// Not clamped. They stop the motion along their axis.

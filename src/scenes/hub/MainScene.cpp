@@ -1,0 +1,135 @@
+#include "scenes/hub/MainScene.h"
+
+#include <algorithm>
+
+#include "data/TimeUtility.h"
+#include "data/saves/OffLineDataManager.h"
+#include "data/settings/OptionDataManager.h"
+#include "data/tables/CSVDataManager.h"
+#include "data/tables/ShowLookups.h"
+#include "engine/reflect/Describe.h"
+#include "scenes/LocalNotificationUtility.h"
+#include "scenes/hub/BottomMenuContoller.h"
+#include "scenes/hub/MainMenuScene.h"
+#include "scenes/hub/MainMenuScrollController.h"
+#include "ui/hub/BackgroundPatten.h"
+#include "ui/messages/FadeInOut.h"
+#include "unlocks/store/PackageItemUtility.h"
+
+namespace Lumo {
+namespace {
+
+OffLineDataManager& Saves() {
+    return OffLineDataManager::Instance();
+}
+
+template <class Table>
+void OfferGrants(const Table& catalogue, void (LocalPurchaseInfoData::*grant)(int)) {
+    for (const CatalogueRow* row : catalogue.Present())
+        if (row->IsFirstLoginCheckDayCountState()) (Saves().PurchaseInfo().*grant)(row->Index);
+}
+
+template <class Rows, class Test>
+bool AnyOf(const Rows& rows, Test test) {
+    return std::any_of(rows.begin(), rows.end(), test);
+}
+
+template <class Table>
+bool HasNewItem(const Table& catalogue) {
+    return AnyOf(catalogue.Present(), [](const auto* row) { return row->IsNew() || row->IsNew_FirstLoginCheck(); });
+}
+
+bool PackageMarksAnyFrom(PurchasePartsType first, PurchasePartsType last) {
+    for (int kind = static_cast<int>(first); kind <= static_cast<int>(last); ++kind)
+        if (PackageItemUtility::IsPurchaseNewMark(static_cast<PurchasePartsType>(kind))) return true;
+    return false;
+}
+
+}  // namespace
+
+DESCRIBE(MainScene, SceneBase) {}
+
+void MainScene::OnStarted() {
+    SceneBase::OnStarted();
+    StartRoutine(InItMinScene());
+}
+
+Routine MainScene::InItMinScene() {
+    co_await DefaultCharacterSetting();
+    AddFirstLoginCheckDayCountParts();
+    AddFirstLoginCheckDayCountMotion();
+    AddFirstLoginCheckDayCountDecoration();
+    AddFirestLoginCheckDayCountSkinColor();
+    PushProcess();
+
+    MainMenuScrollController::Instance()->Init();
+    co_await CheckNewMarkProcess();
+    BackgroundPatten::Instance()->PlayPatten(true);
+    FadeInOut::Instance()->FadeIn();
+}
+
+Routine MainScene::DefaultCharacterSetting() {
+    co_await Wait::NextFrame();
+}
+
+void MainScene::AddFirstLoginCheckDayCountParts() {
+    OfferGrants(CSVDataManager::PARTSINFO_FEMALE, &LocalPurchaseInfoData::AddFirstLoginCheckDayCountPartsList);
+    OfferGrants(CSVDataManager::PARTSINFO_MALE, &LocalPurchaseInfoData::AddFirstLoginCheckDayCountPartsList);
+    Saves().SavePurchaseInfoData();
+}
+
+void MainScene::AddFirstLoginCheckDayCountMotion() {
+    OfferGrants(CSVDataManager::AVATAR_ANIMATION_INFO, &LocalPurchaseInfoData::AddFirstLoginCheckDayCountMotionList);
+    Saves().SavePurchaseInfoData();
+}
+
+void MainScene::AddFirstLoginCheckDayCountDecoration() {
+    OfferGrants(CSVDataManager::DECORATIONITEMINFO, &LocalPurchaseInfoData::AddFirstLoginCheckDayCountDecorationList);
+    Saves().SavePurchaseInfoData();
+}
+
+void MainScene::AddFirestLoginCheckDayCountSkinColor() {
+    OfferGrants(CSVDataManager::SKINCOLOR, &LocalPurchaseInfoData::AddFirstLoginCheckDayCountSkinColorList);
+    Saves().SavePurchaseInfoData();
+}
+
+void MainScene::PushProcess() {
+    Saves().UserInfo().SetLastLoginTime(TimeUtility::GetCurrentTime());
+    Saves().SaveUserInfoData();
+    SetNotifycation();
+}
+
+void MainScene::SetNotifycation() {
+    LocalNotificationUtility::CancelAll();
+    if (OptionDataManager::Instance().IsLocalPushState()) StartRoutine(LocalNotificationUtility::SetNotification());
+}
+
+Routine MainScene::CheckNewMarkProcess() {
+    BottomMenuContoller::Instance()->CheckNewIcon(CheckStoreNewMark(), CheckDressroomNewMark(), CheckMainNewMark(),
+                                                  CheckContentsNewMark(), CheckPhotoStudioNewMark());
+    co_await Wait::NextFrame();
+}
+
+bool MainScene::CheckStoreNewMark() {
+    return AnyOf(PackageItemUtility::GetAdPackageList(), [](const auto* row) { return row->IsNew(); });
+}
+
+bool MainScene::CheckDressroomNewMark() {
+    return HasNewItem(CSVDataManager::PARTSINFO) ||
+           PackageMarksAnyFrom(PurchasePartsType::Hair, PurchasePartsType::SkinColor);
+}
+
+bool MainScene::CheckContentsNewMark() {
+    // A cool-down that ran out while the game was closed is still in the record.
+    Saves().UserInfo().UpdateContetnsCoolTimeList();
+    return AnyOf(ContentsListUtility::GetContentsDataList(), [](const auto* row) {
+        return row->PurchaseType == PurchaseType::Free && !Saves().UserInfo().IsCoolTimeContents(row->Index);
+    });
+}
+
+bool MainScene::CheckPhotoStudioNewMark() {
+    return HasNewItem(CSVDataManager::DECORATIONITEMINFO) ||
+           PackageMarksAnyFrom(PurchasePartsType::BG, PurchasePartsType::Motion);
+}
+
+}  // namespace Lumo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "avatar/rig/AvatarController.h"
 #include "core/scene/SceneBase.h"
 #include "core/scene/SceneLoader.h"
 #include "data/text/LanguageUtility.h"
@@ -42,7 +43,9 @@ std::vector<std::string> PopUps() {
 }
 
 std::optional<Look> AvatarOnScreen() {
-    return std::nullopt;
+    const AvatarController* rig = World::Root().GetBelow<AvatarController>();
+    if (!rig) return std::nullopt;
+    return Look{std::string(EnumName(rig->Gender())), rig->CurrentSkinColorInfo().Index(), rig->CurrentPartsIndexList()};
 }
 
 bool ShowsText(const std::string& key) {

@@ -45,7 +45,8 @@ std::vector<std::string> PopUps() {
 std::optional<Look> AvatarOnScreen() {
     const AvatarController* rig = World::Root().GetBelow<AvatarController>();
     if (!rig) return std::nullopt;
-    return Look{std::string(EnumName(rig->Gender())), rig->CurrentSkinColorInfo().Index(), rig->CurrentPartsIndexList()};
+    return Look{std::string(EnumName(rig->Gender())), rig->CurrentSkinColorInfo().Index(),
+                rig->CurrentPartsIndexList()};
 }
 
 bool ShowsText(const std::string& key) {

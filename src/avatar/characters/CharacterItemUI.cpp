@@ -30,7 +30,8 @@ void Delete(const CharacterScrollInfo& info) {
     AnalyticsEventLog::LogEvent(AnalyticsEvent::character_remove_o);
     Characters().DeleteCharacter(info.Gender, info.CharacterIndex);
     OffLineDataManager::Instance().SaveCharacterInfoData();
-    if (const auto slots = CharacterSoltScrollController::Instance()) slots->LoadData(Hub::IsShowing(MainType::DressRoom));
+    if (const auto slots = CharacterSoltScrollController::Instance())
+        slots->LoadData(Hub::IsShowing(MainType::DressRoom));
 }
 
 }  // namespace
@@ -69,7 +70,8 @@ void CharacterItemUI::OnClickCharacterPlusBtn() {
     MainSceneAvatarController& avatars = *MainSceneAvatarController::Instance();
     if (avatars.IsSaving()) return;
     if (Hub::IsShowing(MainType::DressRoom) && avatars.Avatar()) avatars.Avatar()->PlayIdleAnimation();
-    if (OffLineDataManager::Instance().GetCharacterList(_characterInfo.Gender) >= ConstantUtility::SAVE_CHARACTER_MAX_COUNT)
+    if (OffLineDataManager::Instance().GetCharacterList(_characterInfo.Gender) >=
+        ConstantUtility::SAVE_CHARACTER_MAX_COUNT)
         return MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("EXCEED_CHARACTER_COUNT"));
     avatars.SaveCharacter(_characterInfo.Gender);
     Hub::CountedForReview.Raise(ReviewPopCheckState::CharacterSave);

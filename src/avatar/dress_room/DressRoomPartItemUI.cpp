@@ -30,7 +30,8 @@ bool IsNoSet(const PartsCSVData& row) {
 bool WearsSet() {
     if (!Avatars().Avatar()) return false;
     const auto& outfit = Avatars().Avatar()->PartsController().GetEquipPartsList();
-    return std::any_of(outfit.begin(), outfit.end(), [](const EquipPartsInfo& worn) { return worn.partsData->IsSetParts(); });
+    return std::any_of(outfit.begin(), outfit.end(),
+                       [](const EquipPartsInfo& worn) { return worn.partsData->IsSetParts(); });
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ private:
 };
 
 /// A row of items or skin colours.
-class DressRoomPartScrollItem : public CellRow<PartsScrollData, DressRoomPartItemUI, &DressRoomPartItemUI::SetPartItem> {
+class DressRoomPartScrollItem
+    : public CellRow<PartsScrollData, DressRoomPartItemUI, &DressRoomPartItemUI::SetPartItem> {
     REFLECTED(DressRoomPartScrollItem)
 };
 

@@ -29,10 +29,10 @@ MainSceneAvatarController& Avatars() {
 }  // namespace
 
 DESCRIBE(DressRoomUI, CommonBehaviour) {
-    MEMBERS(_categoryObj, _selectUI, _skinColorUI, _backButton, _dressRoomCategoryScrollController, _categoryApplyButton,
-            _applyButton, _rotateGuideObj, _rotateGuideArrow, _avatarTransform, _avatarCenterTransform, _tweenBg, _room,
-            _tweenBgOriginPositionX, _tweenMoveDistanceX, _durationTime, _tweenAvatarDurationTime, OnClickCategory,
-            OnClickBack, OnClickApplyCharacter, OnClickReset, OnClickSave);
+    MEMBERS(_categoryObj, _selectUI, _skinColorUI, _backButton, _dressRoomCategoryScrollController,
+            _categoryApplyButton, _applyButton, _rotateGuideObj, _rotateGuideArrow, _avatarTransform,
+            _avatarCenterTransform, _tweenBg, _room, _tweenBgOriginPositionX, _tweenMoveDistanceX, _durationTime,
+            _tweenAvatarDurationTime, OnClickCategory, OnClickBack, OnClickApplyCharacter, OnClickReset, OnClickSave);
 }
 
 void DressRoomUI::OnCreated() {
@@ -55,7 +55,8 @@ void DressRoomUI::ShowGuideOnce() {
     LocalUserInfoData& user = OffLineDataManager::Instance().UserInfo();
     _rotateGuideObj->SetActive(!user.ShowRotationGuide());
     if (user.ShowRotationGuide()) return;
-    rotatTween = &Tweens::TurnLocal(*_rotateGuideArrow, {0, 0, 1}, -360, GuideSecondsPerTurn).SetLoop(Tween::Loop::Restart);
+    rotatTween =
+        &Tweens::TurnLocal(*_rotateGuideArrow, {0, 0, 1}, -360, GuideSecondsPerTurn).SetLoop(Tween::Loop::Restart);
     user.SetShowRotationGuide(true);
     OffLineDataManager::Instance().SaveUserInfoData();
 }
@@ -84,11 +85,11 @@ void DressRoomUI::OnClickApplyCharacter() {
 }
 
 void DressRoomUI::OnClickReset() {
-    MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("DECORATION_ALL_DELETE"),
-                                               [self = Ref(this)] {
-                                                   AnalyticsEventLog::LogEvent(AnalyticsEvent::fashionshow_Dressroom_btn_refresh);
-                                                   if (self) self->EquipPervParts();
-                                               });
+    MessageBoxUtility::MessageBoxConfirmCancel(
+        LanguageUtility::GetDescription("DECORATION_ALL_DELETE"), [self = Ref(this)] {
+            AnalyticsEventLog::LogEvent(AnalyticsEvent::fashionshow_Dressroom_btn_refresh);
+            if (self) self->EquipPervParts();
+        });
 }
 
 void DressRoomUI::EquipPervParts() {
@@ -127,10 +128,11 @@ void DressRoomUI::AppearAction(bool appearState) {
 void DressRoomUI::TweenStretchMoveDressroomBg(int direction) {
     const float distance = _tweenMoveDistanceX + static_cast<float>(_tweenBgOriginPositionX);
     Tweens::Clear(_bgTween);
-    _bgTween = &Tweens::Float(*this, _tweenBg->OffsetMax().x, direction > 0 ? distance : 0, _durationTime, [this](float x) {
-        RectExtensions::SetLeft(*_tweenBg, PanelLeft + x);
-        RectExtensions::SetRight(*_tweenBg, -x);
-    });
+    _bgTween =
+        &Tweens::Float(*this, _tweenBg->OffsetMax().x, direction > 0 ? distance : 0, _durationTime, [this](float x) {
+            RectExtensions::SetLeft(*_tweenBg, PanelLeft + x);
+            RectExtensions::SetRight(*_tweenBg, -x);
+        });
     FadeRoom(direction < 0);
 }
 

@@ -170,7 +170,8 @@ TEST(ObjectPool, GrowsShrinksAndRefusesMisuse) {
     Pool fixed(std::vector{1, 2});
     EXPECT_EQ(fixed.Take()->Value(), 2);
     fixed.Take();
-    EXPECT_THAT([&] { fixed.Take(); }, testing::ThrowsMessage<Pool::ObjectPoolException>("Not Support Create More Objects"));
+    EXPECT_THAT([&] { fixed.Take(); },
+                testing::ThrowsMessage<Pool::ObjectPoolException>("Not Support Create More Objects"));
 }
 
 TEST(CommonUtility, RemovesOnlyEmojiBeyondTheBasicPlane) {

@@ -39,7 +39,8 @@ protected:
     void Swipe(Engine::Vec2 from, Engine::Vec2 to, int frames) {
         Touch(Platform::InputEvent::Type::PointerDown, from);
         for (int i = 1; i <= frames; ++i)
-            Touch(Platform::InputEvent::Type::PointerMove, Engine::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+            Touch(Platform::InputEvent::Type::PointerMove,
+                  Engine::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
         Touch(Platform::InputEvent::Type::PointerUp, to);
     }
     void Back() { Touch(Platform::InputEvent::Type::Back); }

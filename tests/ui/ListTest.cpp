@@ -24,7 +24,8 @@ struct Lists : Testing::ToolkitStage {
   name: List
   rect: {{anchor: center, size: [300, 300]}}
   NumberList: {{cellBase: Cell, spacingHeight: 0, {}}}
-  children: [{{name: Cell, rect: {{anchor: fill-top, size: [0, {}]}}, NumberCell: {{}}}}])", fields, cell));
+  children: [{{name: Cell, rect: {{anchor: fill-top, size: [0, {}]}}, NumberCell: {{}}}}])",
+                          fields, cell));
         Named<NumberList>("List").Show(count);
         Step();
         return Named<NumberList>("List");
@@ -90,7 +91,8 @@ TEST_F(Lists, CellsWithoutSizeCauseNoEndlessLoop) {
 TEST_F(Lists, AQuickSwipeTurnsOnePageAndASlowOneSettlesOnTheNearest) {
     TableViewSnap& snap = Pager().Snap();
     std::vector<int> ends;
-    snap.SetEventCallback({}, [&](int page) { ends.push_back(page); }, {}, 7.5f);
+    snap.SetEventCallback(
+        {}, [&](int page) { ends.push_back(page); }, {}, 7.5f);
     for (const auto& [reach, frames] : {std::pair{150, 10}, {600, 10}, {150, 60}, {-500, 60}}) {
         Swipe({reach / 2, 0}, {-reach / 2, 0}, frames);
         Wait(2);

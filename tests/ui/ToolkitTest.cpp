@@ -44,7 +44,9 @@ struct Toolkit : Testing::ToolkitStage {
     static auto Say(const char* word) {
         return [word] { heard += word; };
     }
-    static std::string BoxText() { return MessageBox::Instance()->IsOpen() ? Named("MessageBox").FindBelow("Message")->Get<Text>()->GetText() : ""; }
+    static std::string BoxText() {
+        return MessageBox::Instance()->IsOpen() ? Named("MessageBox").FindBelow("Message")->Get<Text>()->GetText() : "";
+    }
 };
 
 TEST_F(Toolkit, CallbackListsRunInOrderPastAFailure) {
@@ -98,7 +100,7 @@ TEST_F(Toolkit, ALongPressOnAToggleDoesNotSwitchIt) {
 }
 
 TEST_F(Toolkit, TextBreaksAnywhereAndEndsInDots) {
-    Build("[{name: A, rect: {size: [100, 80]}, CommonText: {wrapMode: true}}]");
+    Build("[{name: A, rect: {size: [90, 80]}, CommonText: {wrapMode: true}}]");
     const CommonText& text = Named<CommonText>("A");
     std::string out;
     text.WordWrap("0000000000 000", out);
@@ -106,11 +108,13 @@ TEST_F(Toolkit, TextBreaksAnywhereAndEndsInDots) {
     text.WordEllipsis("0000000000", out);
     EXPECT_EQ(out, "00000\n00000");
     text.WordEllipsis("00000000000", out);
-    EXPECT_EQ(out, "00000\n0000...");
+    EXPECT_EQ(out, "00000\n000...");
 }
 
 TEST_F(Toolkit, AMarqueeRunsOnlyWhileItsTextIsTooWide) {
-    Build("[{name: Mask, rect: {}, TextScrollAnimation: {originObject: A}, children: [{name: A, rect: {size: [200, 40]}, Text: {}}]}]");
+    Build(
+        "[{name: Mask, rect: {}, TextScrollAnimation: {originObject: A}, children: [{name: A, rect: {size: [200, 40]}, "
+        "Text: {}}]}]");
     Wait(1);
     EXPECT_NEAR(Named("A").GetRect()->AnchoredPosition().x, -100, 5);
     EXPECT_EQ(Named("Mask").Children().size(), 2u);

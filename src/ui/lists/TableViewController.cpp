@@ -159,7 +159,12 @@ void TableViewControllerBase::RecycleOnward() {
 }
 
 void TableViewControllerBase::RecycleBack() {
-    while (StartOf(*_cells.back()) > BandEnd()) {
+    // In a list shorter than its view, a cell that an overscroll moved past the end never leaves the band.
+    const auto isSpare = [this] {
+        const TableViewCellBase& first = *_cells.front();
+        return !IsItem(_cells.back()->_dataIndex) && first._dataIndex > 0 && StartOf(first) > BandStart();
+    };
+    while (StartOf(*_cells.back()) > BandEnd() || isSpare()) {
         const Ref<TableViewCellBase> cell = _cells.back();
         const float firstStart = StartOf(*_cells.front());
         const Vec2 end = _cells.front()->Edge(-Onward()) - Onward() * Spacing();

@@ -11,10 +11,10 @@
 
 namespace Engine {
 
+using Testing::BuildNodes;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using Testing::BuildNodes;
 using Testing::Named;
 
 static std::vector<std::string> steps;
@@ -83,7 +83,8 @@ TEST_F(SceneTest, RunsStepsInTreeOrderAndOnlyOnceActive) {
 
     const Ref<Witness> inner = &Named<Witness>("C");
     root.Destroy();
-    EXPECT_THAT(Steps(), ElementsAre("A disabled", "B disabled", "C disabled", "A destroyed beside the other", "B destroyed", "C destroyed beside the other"));
+    EXPECT_THAT(Steps(), ElementsAre("A disabled", "B disabled", "C disabled", "A destroyed beside the other",
+                                     "B destroyed", "C destroyed beside the other"));
     EXPECT_FALSE(inner);
     EXPECT_THROW(inner->Add(1), std::logic_error);
     EXPECT_EQ(world.NodeCount(), 0u);
@@ -107,7 +108,9 @@ TEST_F(SceneTest, ACloneRefersIntoItselfAndSharesWhatIsOutside) {
 
 TEST_F(SceneTest, RoutinesAndTweensMayEndTheirOwnObject) {
     for (const bool destroys : {false, true}) {
-        const auto end = [destroys](Node& node) { return [&node, destroys] { destroys ? node.Destroy() : node.SetActive(false); }; };
+        const auto end = [destroys](Node& node) {
+            return [&node, destroys] { destroys ? node.Destroy() : node.SetActive(false); };
+        };
         Node &first = Node::Create("A"), &second = Node::Create("B");
         first.Add<Component>().StartRoutine(Nest(Engine::Run(end(first), Wait::NextFrame())));
         Tweens::After(second, 0.1f, end(second));
@@ -178,7 +181,8 @@ params: {count: 1, other: null}
 Witness: {count: $count, other: $other}
 children: [{name: Inner, Witness: {count: 5}}, {name: Body, slot: true}])");
     Template(SceneCompiler(assets.Path()).CompileText(R"(
-- {use: frame, name: A, count: 2, override: {Inner: {Witness: {other: Added}}}, children: [{name: Added, Witness: {}}]})")).Instantiate();
+- {use: frame, name: A, count: 2, override: {Inner: {Witness: {other: Added}}}, children: [{name: Added, Witness: {}}]})"))
+        .Instantiate();
     EXPECT_EQ(Named<Witness>("A").count, 2);
     EXPECT_EQ(Named<Witness>("Inner").count, 5);
     EXPECT_EQ(Named<Witness>("Inner").other->GetNode().Path(), "/A/Body/Added");
@@ -186,10 +190,11 @@ children: [{name: Inner, Witness: {count: 5}}, {name: Body, slot: true}])");
 
 TEST_F(SceneTest, CheckingNamesEachFaultWithItsLine) {
     for (const char* fault : {"Nobody: {}", "Witness: {size: 1}", "Witness: {count: many}", "Witness: {other: Nowhere}",
-                              "Witness: {onPoke: Missing}", "Witness: {onPoke: {call: Add, arg: x}}", "Witness: {key: UNKNOWN}",
-                              "rect: {anchor: middle}", "colour: red"}) {
+                              "Witness: {onPoke: Missing}", "Witness: {onPoke: {call: Add, arg: x}}",
+                              "Witness: {key: UNKNOWN}", "rect: {anchor: middle}", "colour: red"}) {
         const Template scene(SceneCompiler().CompileText(std::string("- name: A\n  ") + fault, "a.yaml"));
-        EXPECT_THAT([&] { scene.Check([](std::string_view) { return false; }); }, testing::ThrowsMessage<DataError>(HasSubstr("a.yaml:2")))
+        EXPECT_THAT([&] { scene.Check([](std::string_view) { return false; }); },
+                    testing::ThrowsMessage<DataError>(HasSubstr("a.yaml:2")))
             << fault;
     }
     EXPECT_EQ(world.NodeCount(), 0u);
@@ -224,7 +229,8 @@ TEST(Easing, EveryKindIsContinuousFromStartToEnd) {
         const auto ease = static_cast<Ease>(member.value);
         EXPECT_NEAR(Eased(ease, 0), 0, 1e-4) << member.name;
         EXPECT_NEAR(Eased(ease, 1), ease == Ease::Shake || ease == Ease::Punch ? 0 : 1, 1e-4) << member.name;
-        for (float t = 0; t < 0.999f; t += 0.001f) ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.001f), 0.06) << member.name;
+        for (float t = 0; t < 0.999f; t += 0.001f)
+            ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.001f), 0.06) << member.name;
     }
     EXPECT_EQ(NearestAngle(0, 180), -180);
     EXPECT_EQ(NearestAngle(180, 0), 360);

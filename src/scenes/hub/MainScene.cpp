@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "avatar/MainSceneAvatarController.h"
 #include "data/TimeUtility.h"
 #include "data/saves/OffLineDataManager.h"
 #include "data/settings/OptionDataManager.h"
 #include "data/tables/CSVDataManager.h"
 #include "data/tables/ShowLookups.h"
 #include "engine/reflect/Describe.h"
+#include "runway/ContentsDataManager.h"
 #include "scenes/LocalNotificationUtility.h"
 #include "scenes/hub/BottomMenuContoller.h"
 #include "scenes/hub/MainMenuScene.h"
@@ -63,6 +65,10 @@ Routine MainScene::InItMinScene() {
     PushProcess();
 
     MainMenuScrollController::Instance()->Init();
+    if (ContentsDataManager::Instance()->IsAddFan()) {
+        co_await Wait::NextFrame();
+        MainMenuScrollController::Instance()->LoadTable(static_cast<int>(MainType::Runway));
+    }
     co_await CheckNewMarkProcess();
     BackgroundPatten::Instance()->PlayPatten(true);
     FadeInOut::Instance()->FadeIn();
@@ -70,6 +76,11 @@ Routine MainScene::InItMinScene() {
 
 Routine MainScene::DefaultCharacterSetting() {
     co_await Wait::NextFrame();
+    const Gender gender = MainSceneAvatarController::Instance()->CurrentGender();
+    if (gender == Gender::None || Saves().GetCharacterList(gender) > 0) co_return;
+    MainMenuScene::Instance()->DefaultCharacterCaptureSet(true);
+    co_await MainSceneAvatarController::Instance()->DefaultCharacterCapture(gender);
+    MainMenuScene::Instance()->DefaultCharacterCaptureSet(false);
 }
 
 void MainScene::AddFirstLoginCheckDayCountParts() {
@@ -120,7 +131,7 @@ bool MainScene::CheckDressroomNewMark() {
 }
 
 bool MainScene::CheckContentsNewMark() {
-    // A cool-down that ran out while the game was closed is still in the record.
+    // The Main page drops the ended cool-downs too, but only a frame later.
     Saves().UserInfo().UpdateContetnsCoolTimeList();
     return AnyOf(ContentsListUtility::GetContentsDataList(), [](const auto* row) {
         return row->PurchaseType == PurchaseType::Free && !Saves().UserInfo().IsCoolTimeContents(row->Index);

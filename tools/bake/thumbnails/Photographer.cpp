@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "bake/wardrobe/Gltf.h"
 #include "bake/wardrobe/kit/Paint.h"
 
 namespace Bake::Wardrobe {
@@ -32,11 +33,14 @@ const std::map<std::string, CloseUp> kCloseUps{{"faces", {{0, -0.05f, 0}, 0.31f,
 
 /// From where each kind of item looks best by itself: degrees round the doll, and above level.
 const std::map<std::string, Vec2> kAngles{
-    {"shoes", {42, 14}}, {"necklaces", {0, 22}}, {"hand_items", {-48, 0}}, {"bags", {38, 6}}};
+    {"shoes", {42, 14}}, {"necklaces", {0, 22}}, {"hand_items", {-28, 0}}, {"bags", {38, 6}}};
+
+std::shared_ptr<Model> Parse(const std::string& bytes) {
+    return Model::FromGlb({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+}
 
 std::shared_ptr<Model> Read(Job& job, const std::string& path) {
-    std::string bytes = job.Read(path);
-    return Model::FromGlb({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    return Parse(job.Read(path));
 }
 
 std::shared_ptr<Model> WithoutSkin(const Model& whole) {
@@ -50,6 +54,13 @@ std::shared_ptr<Model> WithoutSkin(const Model& whole) {
         node.mesh = cloth;
     }
     return part;
+}
+
+/// A pose with the arms at the sides, in which sleeves take less room and what a hand carries hangs upright.
+std::shared_ptr<const Engine::Clip> ArmsDown(const Doll& doll) {
+    Quat down = glm::angleAxis(glm::radians(-20.f), kFront), up = glm::inverse(down);
+    return Parse(RigGlb(doll, {{.name = "pose", .tracks = {{"UpperArmL", {down, down}}, {"UpperArmR", {up, up}}}}}))
+        ->clips.at(0);
 }
 
 /// The corners of the box round all that is visible.
@@ -66,10 +77,12 @@ std::pair<glm::ivec2, glm::ivec2> Extent(const Bitmap& picture) {
 }
 
 /// Takes a small picture to see how much of it is filled, then one in which that part is as large as a thumbnail.
-Bitmap Filling(Lookbook::DollViewer& viewer, Shot shot, const Engine::Bounds& bounds) {
+/// Of something taller than `tallest` times its width, only the lower end is kept.
+Bitmap Filling(Lookbook::DollViewer& viewer, Shot shot, float tallest = 100) {
     constexpr int kTrial = 160;
     shot.width = shot.height = kTrial;
-    auto [low, high] = Extent(viewer.Take(shot.Fit(bounds)));
+    auto [low, high] = Extent(viewer.Take(shot.Fit(viewer.WornBounds())));
+    low.y = std::max(low.y, high.y - int(tallest * (high.x - low.x)));
     int filled = std::max({high.x - low.x, high.y - low.y, kTrial / 4});
     shot.width = shot.height = int(0.92f * kShot * kTrial / filled);
     glm::ivec2 corner = (low + high) * shot.width / (2 * kTrial) - kShot / 2;
@@ -103,7 +116,9 @@ Bitmap Photographer::Alone(const Entry& entry, const Model& part) {
     auto special = kAngles.find(entry.category->name);
     Vec2 angle = special == kAngles.end() ? Vec2(8, 6) : special->second;
     if (entry.category->name == "bags" && entry.recipe.Text("shape", "") == "backpack") angle.x = 152;
-    return Filling(*_viewer, {.turn = angle.x, .tilt = angle.y}, _viewer->Wear(*WithoutSkin(part)));
+    _viewer->Wear(*WithoutSkin(part));
+    _viewer->Pose(ArmsDown(*entry.doll), 0);
+    return Filling(*_viewer, {.turn = angle.x, .tilt = angle.y}, entry.category->name == "bags" ? 1.4f : 100);
 }
 
 Bitmap Photographer::OnHead(const Entry& entry, const Model& part, Job& job) {
@@ -116,7 +131,7 @@ Bitmap Photographer::OnHead(const Entry& entry, const Model& part, Job& job) {
             _viewer->Wear(*Read(job, other.ModelPath()));
         }
     }
-    if (closeUp == kCloseUps.end()) return Filling(*_viewer, {.turn = 18}, _viewer->WornBounds());
+    if (closeUp == kCloseUps.end()) return Filling(*_viewer, {.turn = 18});
     return Rounded(_viewer->Take({.center = _viewer->PositionOf("DummyHead") + closeUp->second.offset,
                                   .span = closeUp->second.span,
                                   .turn = closeUp->second.turn,

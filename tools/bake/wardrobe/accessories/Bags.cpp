@@ -102,9 +102,8 @@ void Handbag(Item& item) {
                        9);
     Mesh bag = pouch.Build().Add(
         Sweep(arch, {.width = 0.0048f}).Tint(item.recipe.Tint("strap", pouch.fabric.trim)).Outline(0.6f));
-    // It shows its face half to the front, and swings out far enough to clear a skirt.
-    Carry(item, Side::Left, bag.Move({0, -top, 0}).Turn(kUp, 52).Turn(kFront, 8).Move({0.004f, -0.022f, 0.004f}),
-          pouch.fabric.finish);
+    // It shows its face half to the front.
+    Dangle(item, "L", bag.Move({0, -top, 0}).Turn(kUp, 48), pouch.fabric.finish);
 }
 
 /// A point above the loosest top, seen at `x` and `y` from the front or from behind.

@@ -2,16 +2,13 @@
 
 #include "bake/wardrobe/Item.h"
 
+/// Puts pieces into a hand. They are modelled round the grip, as they look when the arm hangs at rest.
 namespace Bake::Wardrobe {
 
-enum class Side { Left, Right };
+/// Fixes a piece in the right hand.
+void Carry(Item& item, Mesh mesh, const Finish& finish = {});
 
-/// Puts a piece into a hand. It is modelled round the grip, as it looks when the arm hangs at rest.
-inline void Carry(Item& item, Side side, Mesh mesh, const Finish& finish = {}) {
-    // The arm is bound this much further out than it hangs.
-    constexpr float kRaised = 22;
-    item.dummy = side == Side::Left ? "DummyHandL" : "DummyHandR";
-    item.Add(mesh.Turn(kFront, side == Side::Left ? kRaised : -kRaised).Move(item.doll.At(item.dummy)), finish);
-}
+/// Lets a piece dangle from the hand on `side` ("L" or "R"), so that it swings and hangs down however the arm is held.
+void Dangle(Item& item, const std::string& side, Mesh mesh, const Finish& finish = {});
 
 }  // namespace Bake::Wardrobe

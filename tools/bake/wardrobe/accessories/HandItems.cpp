@@ -10,12 +10,12 @@ constexpr Color kDark = Rgb(0x3A3345);
 
 /// Holds a piece whose handle runs along y so that it leans forward and out, clear of the arm and any skirt.
 void Raise(Item& item, Mesh mesh, const Finish& finish = {}) {
-    Carry(item, Side::Right, mesh.Turn(Facing(kFront, {-0.42f, 0.62f, 0.66f})).Move({0.003f, 0, 0.006f}), finish);
+    Carry(item, mesh.Turn(Facing(kFront, {-0.42f, 0.62f, 0.66f})).Move({0.003f, 0, 0.006f}), finish);
 }
 
 /// The same with its far end toward the floor.
 void Lower(Item& item, Mesh mesh, const Finish& finish = {}) {
-    Carry(item, Side::Right, mesh.Turn(Facing({-0.4f, 0, 1}, {-0.24f, -0.88f, 0.42f})), finish);
+    Carry(item, mesh.Turn(Facing({-0.4f, 0, 1}, {-0.24f, -0.88f, 0.42f})), finish);
 }
 
 Mesh Rod(float from, float to, float radius, Color color) {
@@ -128,7 +128,7 @@ void Cup(Item& item) {
                 .Tint(item.recipe.Tint("lid")));
     if (item.recipe.Has("straw"))
         cup.Add(Rod(0, 0.07f, 0.004f, item.recipe.Tint("straw")).Turn(kLeft, 22).Move({0, 0, 0.014f}));
-    Carry(item, Side::Right, cup.Turn(kUp, -20).Move({0.004f, -0.025f, 0.04f}));
+    Carry(item, cup.Turn(kUp, -20).Move({0.004f, -0.025f, 0.04f}));
 }
 
 /// A bear that dangles by one paw.
@@ -147,7 +147,7 @@ void Teddy(Item& item) {
         .Add(Button(0.0055f, kDark).Move({0, -0.006f, 0.045f}));
     bear.Add(Button(0.005f, kDark).Turn(kUp, 25).Move({0.021f, 0.006f, 0.0355f}).Pair());
     bear.Add(Bow(0.05f, 0, item.recipe.Tint("ribbon")).Move({0, -0.042f, 0.026f}));
-    Carry(item, Side::Right, bear.Move({-0.078f, 0, 0}).Turn(kFront, 24).Turn(kUp, 22).Move({0, -0.025f, 0.012f}));
+    Dangle(item, "R", bear.Move({-0.078f, 0, 0}).Turn(kFront, 32).Turn(kUp, 10));
 }
 
 void Racket(Item& item) {
@@ -197,7 +197,7 @@ void Skateboard(Item& item) {
                          .Pair();
         deck.Add(wheel.Add(Rod(-0.04f, 0.04f, 0.007f, Rgb(0xC9C0CB)).Turn(kFront, 90)).Move({0, y, 0.018f}));
     }
-    Carry(item, Side::Right, deck.Move({0, -0.235f, 0.012f}).Turn(kUp, -48).Turn(kFront, -9));
+    Carry(item, deck.Move({0, -0.235f, 0.012f}).Turn(kUp, -48).Turn(kFront, -9));
 }
 
 void Book(Item& item) {
@@ -212,7 +212,7 @@ void Book(Item& item) {
     Mesh book = RoundBox({0.058f, 0.074f, 0.009f}, 0.002f).Tint(kIvory).Outline(0);
     for (float z : {-0.011f, 0.011f}) book.Add(RoundBox({0.062f, 0.08f, 0.002f}, 0.002f).Map(cover).Move({0, 0, z}));
     book.Add(RoundBox({0.004f, 0.08f, 0.013f}, 0.003f).Tint(Shade(color, 0.3f)).Move({-0.06f, 0, 0}));
-    Carry(item, Side::Right, book.Turn(kUp, -55).Move({0.008f, -0.075f, 0.012f}));
+    Carry(item, book.Turn(kUp, -55).Move({0.008f, -0.075f, 0.012f}));
 }
 
 const Shape kBouquet("bouquet", Bouquet);

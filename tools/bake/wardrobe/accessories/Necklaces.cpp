@@ -60,7 +60,7 @@ void AddCharm(Item& item, const Body& body, const Vertex& point, Color metal, fl
 void Pendant(Item& item) {
     Body body(item.doll);
     Color metal = item.recipe.Tint("metal", kGold);
-    Ring loop = Loop(body, item.recipe.Number("drop", 0.075f), 26, 0.7f);
+    Ring loop = Loop(body, item.recipe.Number("drop", 0.09f), 26, 0.7f);
     float thickness = item.recipe.Number("thickness", 0.0014f);
     item.Add(Sweep(loop, {.width = thickness, .flatness = std::min(1.f, 0.0015f / thickness), .sides = 4, .loop = true})
                  .Tint(item.recipe.Tint("color", metal)),
@@ -72,12 +72,12 @@ void Beads(Item& item) {
     Body body(item.doll);
     std::vector<Color> colors = item.recipe.Tints("colors");
     constexpr int kCount = 24;
-    Ring loop = Loop(body, item.recipe.Number("drop", 0.05f), kCount);
+    Ring loop = Loop(body, item.recipe.Number("drop", 0.062f), kCount);
     float radius = 0.56f * glm::distance(loop[0].position, loop[1].position);
     for (int i = 0; i < kCount; ++i) {
         Mesh bead = Lathe({{0, 0.85f}, {0.75f, 0.55f}, {1, -0.2f}}, 5).Turn(kLeft, 90).Scale(radius).Smooth();
         item.Add(bead.Tint(colors.at(std::min(i, kCount - i) % colors.size())).Pin(loop[i]),
-                 {.outline = 0.0009f, .gloss = item.recipe.Number("gloss", 0.8f)});
+                 {.outline = 0.0009f, .gloss = item.recipe.Number("gloss", 0.8f), .doubleSided = true});
     }
 }
 
@@ -130,7 +130,7 @@ void Neckerchief(Item& item) {
 void Garland(Item& item) {
     Body body(item.doll);
     std::vector<Color> colors = item.recipe.Tints("colors");
-    Ring loop = Loop(body, 0.075f, 16);
+    Ring loop = Loop(body, 0.1f, 16);
     item.Add(Sweep(loop, {.width = 0.003f, .sides = 3, .loop = true}).Tint(Rgb(0x6DBE8C)).Outline(0));
     for (int i : {0, 1, 2, 3, 4, 12, 13, 14, 15}) {
         Mesh flower = Flower(0.017f * body.Size(), colors.at(std::min(i, 16 - i) % colors.size()), kGold);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "bake/wardrobe/kit/Paint.h"
+
 namespace Bake::Wardrobe {
 namespace {
 
@@ -164,8 +166,13 @@ float Body::Hollow(Vec3 point) const {
     return glm::mix(side, std::max(front * 0.8f, 0.f), frontness);
 }
 
+Vertex Body::Level(Vec3 point, float y) const {
+    float x = point.x / _width(point.y) * _width(y);
+    return 2 * point.z > _front(point.y) + _back(point.y) ? FrontAt(x, y) : BackAt(x, y);
+}
+
 float Body::Envelope(float y) const {
-    return 0.009f + std::max(Waist() - 0.02f - y, 0.f) * (_doll.IsFemale() ? 0.2f : 0.04f);
+    return 0.008f + std::max(Waist() - 0.02f - y, 0.f) * (_doll.IsFemale() ? 0.17f : 0.04f);
 }
 
 Ring Body::HalfRing(int row) const {
@@ -186,28 +193,34 @@ Mesh Body::Arm(const std::vector<Ring>& torso) const {
     // Round the armhole from the armpit, over the back, the top and the front.
     constexpr std::array<std::array<int, 2>, kArmSides + 1> kHole{
         {{5, 6}, {5, 7}, {5, 8}, {4, 8}, {3, 8}, {3, 7}, {3, 6}, {3, 5}, {3, 4}, {4, 4}, {5, 4}, {5, 5}, {5, 6}}};
-    std::vector<Ring> rows(_arm.size() + 2);
+    // Two rings between the armhole and the arm lie on the ball of the shoulder.
+    constexpr int kFirst = 3;
+    std::vector<Ring> rows(_arm.size() + kFirst);
     for (int side = 0; side <= kArmSides; ++side) {
         float angle = 2 * kPi * side / kArmSides - kPi, height = (std::cos(angle) + 1) / 2;
-        for (size_t i = 0; i < _arm.size(); ++i) rows[i + 2].push_back(ArmAt(angle, _arm[i][0] / ArmLength()));
+        for (size_t i = 0; i < _arm.size(); ++i) rows[i + kFirst].push_back(ArmAt(angle, _arm[i][0] / ArmLength()));
+        const Vertex& arm = rows[kFirst].back();
         Vertex hole = torso[kHole[side][0]][kHole[side][1]];
-        hole.uv = {rows[2].back().uv.x, rows[2].back().uv.y - 15 - 50 * height};
-        Vertex cap = Between(hole, rows[2].back(), 0.5f);
-        Vec3 onBall = _shoulder + glm::normalize(cap.position - _shoulder) * (_arm[0][1] + 0.001f);
-        cap.origin = cap.position = glm::mix(cap.position, onBall, Ease(0.1f, 0.6f, height));
-        rows[0].push_back(hole);
-        rows[1].push_back(cap);
+        hole.uv = {arm.uv.x, arm.uv.y - 15 - 50 * height};
+        for (int row = 0; row < kFirst; ++row) {
+            float t = float(row) / kFirst;
+            Vertex cap = Between(hole, arm, t);
+            Vec3 bulge = glm::normalize(cap.position - _shoulder) * 0.042f * _size * t * (1 - t);
+            cap.origin = cap.position += bulge * Ease(0.15f, 0.9f, height);
+            rows[row].push_back(cap);
+        }
     }
     return Stitch(rows).Flip();
 }
 
 Mesh Body::Upper(Pieces pieces) const {
     std::vector<Ring> rows;
-    for (int row = 0; row < kHipRow; ++row) rows.push_back(HalfRing(row));
+    for (int row = 0; row <= kHipRow; ++row) rows.push_back(HalfRing(row));
     Mesh torso = Piece(rows, 0, 6, 0, Neck(), pieces.front).Add(Piece(rows, 6, 12, 12, Neck(), pieces.back));
     std::erase_if(torso.triangles, [&](const std::array<int, 3>& triangle) {
         return std::all_of(triangle.begin(), triangle.end(), [&](int corner) {
-            int perPiece = 7 * kHipRow, row = corner % perPiece / 7, column = corner % 7 + corner / perPiece * 6;
+            int perPiece = 7 * int(rows.size()), row = corner % perPiece / 7,
+                column = corner % 7 + corner / perPiece * 6;
             return row >= kHoleTop && row <= kHoleBottom && column >= kHoleFront && column <= kHoleBack;
         });
     });
@@ -215,6 +228,8 @@ Mesh Body::Upper(Pieces pieces) const {
     upper.Add(torso).Add(Arm(rows).Map(pieces.sleeve).Pair()).Smooth();
     Ring seam = _doll.NeckRing();
     return upper.Each([&](Vertex& v) {
+        // What faces down is a little darker, which keeps the figure round in the flat front light.
+        v.color = Shade(Color::White(), 0.2f * Ease(-0.1f, -0.6f, v.normal.y) * Ease(0.9f, 0.6f, v.reach));
         for (const Vertex& shared : seam) {
             if (glm::distance(shared.position, v.position) < 1e-4f) v.normal = shared.normal;
         }

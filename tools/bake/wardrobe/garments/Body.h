@@ -34,6 +34,8 @@ public:
     /// The point that is seen at (x, y) from the front, or from behind.
     Vertex FrontAt(float x, float y) const;
     Vertex BackAt(float x, float y) const;
+    /// The point at height `y` that lies as far round the torso as `point`.
+    Vertex Level(Vec3 point, float y) const;
     /// The height at which a tape laid from the neck seam down the torso at `angle` is `distance` long.
     float Below(float angle, float distance) const;
     /// The point on the left arm at `reach` (0 to 1); angle 0 is its outer side.
@@ -49,7 +51,7 @@ public:
     /// Every bottom stays within this distance of the hips at height `y`, and every untucked top outside it.
     float Envelope(float y) const;
 
-    /// From the neck seam to below the waist, and down both arms to the wrists.
+    /// From the neck seam to the hips, and down both arms to the wrists.
     Mesh Upper(Pieces pieces = {}) const;
     /// From the waist seam to both ankle seams.
     Mesh Lower(Pieces pieces = {}) const;

@@ -17,6 +17,16 @@ Vertex Stand(const Layer& layer, float angle, float height, float room) {
     return vertex;
 }
 
+/// Two rows and a third that stands out between them, so that the piece clears the curve of the shoulder.
+std::vector<Ring> Arched(const std::vector<Ring>& edges) {
+    Ring middle;
+    for (size_t i = 0; i < edges[0].size(); ++i) {
+        middle.push_back(Between(edges[0][i], edges[1][i], 0.5f));
+        middle.back().position += middle.back().normal * 0.0035f;
+    }
+    return {edges[0], middle, edges[1]};
+}
+
 /// A flat collar with two rounded leaves.
 Mesh Round(const Layer& layer, Color color) {
     // The angle of each cross line at the neck and at the edge, and how far out it goes.
@@ -52,7 +62,7 @@ Mesh Shirt(const Layer& layer, Color color) {
         float reach = Profile{{0, 0.062f}, {0.55f, 0.04f}, {1.1f, 0.028f}, {kPi, 0.018f}}(angle);
         rows[1].push_back(Shoulder(layer, glm::mix(open ? 0.55f : 0.34f, kPi, angle / kPi), reach, 0.006f));
     }
-    return Applique(rows, color).Pair();
+    return Applique(Arched(rows), color).Pair();
 }
 
 /// A tube round the neck, folded over if `rolled`.
@@ -65,7 +75,7 @@ Mesh Turtle(const Layer& layer, Color color, bool rolled) {
         for (int side = 0; side < 14; ++side) {
             float angle = 2 * kPi * side / 14;
             ring.push_back(Stand(layer, angle, step.x - 0.005f * std::cos(angle), step.y));
-            ring.back().color = Shade(color, (step.x < 0 ? 0.4f : 0) + (rolled && side % 2 ? 0.12f : 0));
+            ring.back().color = Shade(color, (step.x < 0 ? 0.8f : 0) + (rolled && side % 2 ? 0.12f : 0));
         }
     }
     return Loft(rings);
@@ -137,11 +147,13 @@ Mesh Lapels(const Layer& layer, Color color) {
     }
     collar[0].push_back(layer.Front(edge(0.056f * size), 0.056f * size, 0.005f));
     collar[1].push_back(layer.Front(edge(0.056f * size) + 0.031f * size, 0.047f * size, 0.005f));
-    for (float angle : {1.1f, 1.7f, 2.4f, kPi}) {
+    for (int side = 0; side < 2; ++side)
+        collar[side].push_back(layer.Front(edge(0.028f * size) + 0.028f * side * size, 0.028f * size, 0.006f));
+    for (float angle : {1.25f, 1.8f, 2.4f, kPi}) {
         collar[0].push_back(Stand(layer, angle, 0.012f * Ease(0.7f, 1.8f, angle), 0.013f));
         collar[1].push_back(Shoulder(layer, angle, glm::mix(0.044f, 0.024f, Ease(1.1f, kPi, angle)), 0.004f));
     }
-    return Applique(lapel, color).Add(Applique(collar, color)).Pair();
+    return Applique(lapel, color).Add(Applique(Arched(collar), color)).Pair();
 }
 
 }  // namespace

@@ -15,11 +15,12 @@ void AddButtons(const Layer& layer) {
     float top = Closure(layer), hem = layer.Length(), apart = layer.recipe.Number("buttonRows", 0);
     Color color = layer.recipe.Tint("buttonColor", kIvory);
     bool jacket = layer.recipe.Has("under") || apart > 0;
+    float last = std::min(hem - 0.026f, layer.recipe.Number("lastButton", hem));
     if (layer.gap == 0) {
-        layer.front.Seam(fmt::format("M{} {}V{}", apart > 0 ? 1000 * apart + 12 : 8, 1000 * top - 10, 1000 * hem),
+        layer.front.Seam(fmt::format("M{} {}V{}", apart > 0 ? 1000 * apart + 12 : 8, 1000 * top - 10,
+                                     1000 * (jacket ? hem : last + 0.026f)),
                          !jacket);
     }
-    float last = std::min(hem - 0.026f, layer.recipe.Number("lastButton", hem));
     for (float depth : Steps(top + (layer.neck == "v" ? 0.014f : 0.034f), last, count)) {
         float x = layer.gap > 0 ? -layer.gap - 0.008f : apart;
         Mesh button =

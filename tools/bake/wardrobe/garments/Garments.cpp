@@ -46,22 +46,20 @@ void AddTop(Item& item, const Body& body, const Recipe& recipe) {
 
 void AddLegs(Item& item, const Body& body, const Recipe& recipe, float top) {
     Mesh legs = Within(body.Lower(), {Beneath(top)});
-    if (recipe.Has("stockings")) {
-        Color color = recipe.Tint("stockings");
-        float height = recipe.Number("stockingHeight", 1);
-        item.Add(Within(legs, {Beneath(height)}).Tint(color));
-        legs = Without(legs, {Beneath(height)});
+    if (recipe.Has("leggings")) {
+        return item.Add(legs.Tint(recipe.Tint("leggings")));
     }
     float knee = body.Wearer().At("LowerLegL").y;
     item.Add(legs.Skin().Each([&](Vertex& v) {
         float blush = Ease(0.05f, 0, std::abs(v.origin.y - knee)) * Ease(0.6f, 1, v.normal.z);
-        v.color = Engine::Lerp(Color::White(), Rgb(0xFFEAE8), blush);
+        v.color = Engine::Lerp(Engine::Lerp(Color::White(), Rgb(0xFFEAE8), blush), Rgb(0xF2D6D4),
+                               Ease(top - 0.16f, top, v.origin.y) * Ease(0.15f, 0.3f, v.origin.y));
     }));
 }
 
 void AddWaistband(Item& item, const Body& body, const Recipe& recipe, const Fabric& fabric) {
     Color color = recipe.Tint("belt", recipe.Tint("band", fabric.color));
-    float top = body.Waist() + 0.005f, bottom = top - 0.024f, room = body.Envelope(top) - 0.0005f;
+    float top = body.Waist() + 0.005f, bottom = top - 0.024f, room = body.Envelope(top) - 0.001f;
     auto at = [&](float angle, float y, float lift) {
         Vertex vertex = body.TorsoAt(angle, y);
         vertex.position += glm::normalize(vertex.normal * Vec3(1, 0, 1)) * lift;
@@ -74,8 +72,8 @@ void AddWaistband(Item& item, const Body& body, const Recipe& recipe, const Fabr
     if (recipe.Has("belt")) item.Add(Buckle({0.014f, 0.011f}, kGold).Pin(middle), kMetal);
     if (recipe.Flag("button")) item.Add(Button(0.0055f, kGold).Pin(middle), fabric.finish);
     if (recipe.Has("bow")) {
-        float angle = glm::radians(recipe.Number("bowAngle", 180)), width = recipe.Number("bowWidth", 0.1f);
-        Vertex knot = at(angle, (top + bottom) / 2, room + 0.003f);
+        float width = recipe.Number("bowWidth", 0.1f);
+        Vertex knot = at(kPi, (top + bottom) / 2, room + 0.003f);
         knot.normal = glm::normalize(knot.normal + 0.4f * kUp);
         item.Add(Bow(width, 0.8f * width, recipe.Tint("bow")).Pin(knot), fabric.finish);
     }

@@ -14,9 +14,9 @@ void AddTop(Item& item, const Body& body, const Recipe& recipe);
 void AddSkirt(Item& item, const Body& body, const Recipe& recipe, bool dress);
 void AddTrousers(Item& item, const Body& body, const Recipe& recipe);
 
-/// The legs below `top`: bare, or in the recipe's `stockings` up to `stockingHeight`.
+/// The legs below `top`: bare, or in the recipe's `leggings`.
 void AddLegs(Item& item, const Body& body, const Recipe& recipe, float top);
-/// The band at the waist seam, with the recipe's `belt` or `bow`.
+/// The band at the waist seam, with the recipe's `belt` or a `bow` behind.
 void AddWaistband(Item& item, const Body& body, const Recipe& recipe, const Fabric& fabric);
 
 }  // namespace Bake::Wardrobe

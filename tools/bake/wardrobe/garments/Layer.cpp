@@ -8,12 +8,14 @@
 namespace Bake::Wardrobe {
 namespace {
 
-/// The longest top ends this far below the waist seam.
-constexpr float kLongest = 0.095f;
+/// The longest top ends this far below the waist seam; the female's has to leave room for a skirt.
+float Longest(const Body& body) {
+    return body.Wearer().IsFemale() ? 0.095f : 0.135f;
+}
 
 Piece BodicePiece(Item& item, const Body& body, const Fabric& fabric) {
     float half = 160 * body.Size();
-    return Piece(item, fabric, {-half, 0}, {half, 1000 * (body.Neck() - body.Waist() + kLongest)});
+    return Piece(item, fabric, {-half, 0}, {half, 1000 * (body.Neck() - body.Waist() + Longest(body))});
 }
 
 Fabric SleeveFabric(const Recipe& recipe) {
@@ -33,7 +35,7 @@ Layer::Neckline ReadNeckline(const Recipe& recipe, const std::string& neck, floa
         {"scoop", {0.058f, 0.062f, 0.03f, 2.2f}}, {"v", {0.05f, 0.075f, 0.012f, 1.15f}},
         {"square", {0.058f, 0.07f, 0.05f, 6}},    {"straight", {1, 0.088f, 0.105f, 2}},
         {"bib", {0.052f, 0.1f, 0.12f, 2}}};
-    Layer::Neckline cut = kCuts.at(neck);
+    Layer::Neckline cut = kCuts.at(neck == "crew" && recipe.Text("collar", "") == "shirt" ? "high" : neck);
     return {cut.width * size * (size > 1 ? 1.06f : 1), recipe.Number("neckDepth", cut.depth * size),
             cut.backDepth * size, cut.shape};
 }
@@ -66,7 +68,7 @@ Layer::Layer(Item& target, const Body& wearer, const Recipe& from, int beneath)
       gap(recipe.Number("gap", 0)),
       sleeveLength(SleeveLength(recipe)),
       _tucked(!recipe.Has("hem")),
-      _hem(body.Waist() - (_tucked ? 0.002f : std::min(recipe.Number("hem"), kLongest))) {
+      _hem(body.Waist() - (_tucked ? 0.002f : std::min(recipe.Number("hem"), Longest(body)))) {
     std::string fit = recipe.Choice("fit", {"close", "easy", "loose"});
     _ease = (fit == "close" ? 0.003f : fit == "easy" ? 0.004f : 0.005f) + 0.004f * beneath;
     _drape = fit == "close" ? 0.1f : fit == "easy" ? 0.5f : 1;
@@ -118,10 +120,21 @@ Region Layer::Outline() const {
 
 float Layer::EaseAt(const Vertex& skin) const {
     if (skin.reach > 0) return _sleeveEase(skin.reach);
-    float y = skin.origin.y, ease = _ease + _drape * body.Hollow(skin.origin);
-    if (_tucked) return glm::mix(std::min(_ease, 0.006f), ease, Ease(body.Waist(), body.Waist() + 0.04f, y));
-    float clear = (body.Envelope(y) + _ease + 0.001f) * Ease(body.Waist() + 0.08f, body.Waist() + 0.01f, y);
-    return _hem > body.Waist() + 0.01f ? ease : std::max(ease, clear);
+    float y = skin.origin.y, waist = body.Waist();
+    if (_tucked) {
+        float bloused = _ease + _drape * body.Hollow(skin.origin);
+        return glm::mix(std::min(_ease, 0.005f), bloused, Ease(waist, waist + 0.04f, y));
+    }
+    auto clear = [&](float height) {
+        return _ease + (_hem > waist + 0.01f ? 0 : body.Envelope(height) * Ease(waist + 0.08f, waist + 0.01f, height));
+    };
+    if (y >= body.Chest()) return _ease;
+    // Loose cloth falls in a straight line from the chest to the hem.
+    Vertex chest = body.Level(skin.origin, body.Chest()), hem = body.Level(skin.origin, _hem);
+    Vec3 straight = glm::mix(chest.position + chest.normal * _ease, hem.position + hem.normal * clear(_hem),
+                             (body.Chest() - y) / (body.Chest() - _hem));
+    float room = glm::dot(straight - skin.origin, glm::normalize(skin.normal * Vec3(1, 0, 1)));
+    return clear(y) + std::min(_drape + 0.25f, 1.f) * std::max(room - clear(y), 0.f);
 }
 
 Vertex Layer::On(Vertex skin, float lift) const {
@@ -153,8 +166,8 @@ void Layer::DrawFolds() const {
         if (style == "puff") sleeve.Fold({x - 4, -44}, {x, 8}, 3);
         if (style == "bishop" || style == "loose") sleeve.Fold({x, 0.94f * arm}, {x + 5, 0.78f * arm - x / 4}, 3);
     }
-    sleeve.Fold({24, 0.5f * arm}, {92, 0.53f * arm}, 2.5f);
-    sleeve.Fold({36, 0.57f * arm}, {88, 0.555f * arm}, 2);
+    sleeve.Fold({30, 0.47f * arm}, {96, 0.53f * arm}, 3.5f);
+    sleeve.Fold({100, 0.55f * arm}, {44, 0.6f * arm}, 3);
 }
 
 void Layer::DrawBands() const {
@@ -196,7 +209,7 @@ void Layer::Sew(const std::vector<Region>& outer) const {
     Mesh skin = body.Upper({front.Id(), back.Id(), sleeve.Id()});
     Mesh cloth = Within(Lifted(skin, [&](const Vertex& v) { return EaseAt(v); }), _region);
     SewFrills(cloth);
-    Mesh hem = Hem(cloth, fabric.trim);
+    Mesh hem = Hem(cloth, recipe.Has("binding") || recipe.Has("hemBand") ? fabric.trim : fabric.color);
     if (float binding = recipe.Number("binding", 0); binding > 0) {
         Region inner;
         for (const Line& line : _bound) inner.push_back([=](const Vertex& v) { return line(v) - binding; });

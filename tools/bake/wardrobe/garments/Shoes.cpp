@@ -114,6 +114,7 @@ private:
         float top = socks ? _recipe.Number("sockHeight", 0.15f) : _body.Ankle();
         Mesh foot = Within(socks ? Lifted(_foot, [](const Vertex&) { return 0.002f; }) : _foot, {Beneath(top)});
         for (const Region& region : covered) foot = Without(foot, region);
+        if (_upper == "sandal") DrawToes(foot);
         if (!socks) return Add(foot.Skin(), {});
         foot.Tint(_recipe.Tint("socks"));
         if (_recipe.Has("sockTop")) {
@@ -121,6 +122,16 @@ private:
             foot = Without(foot, band).Add(Within(foot, band).Tint(_recipe.Tint("sockTop")));
         }
         Add(foot, {});
+    }
+
+    void DrawToes(Mesh& foot) const {
+        PanelId toes =
+            _item.AddPanel(80, 60,
+                           R"(<rect width="80" height="60" fill="#fff"/><path d="M29 60V33M42 60V32M52 56V29M61 48V24")"
+                           R"( stroke="#C99A98" stroke-width="1.8" stroke-linecap="round"/>)");
+        Vec2 corner = Vec2(_item.doll.At("FootL").x, 0) + Vec2(-0.04f, 0.075f) * _size;
+        foot.Map(toes).Each(
+            [&](Vertex& v) { v.uv = (Vec2(v.origin.x, v.origin.z) - corner) / (Vec2(0.08f, 0.06f) * _size); });
     }
 
     void SewSole() const {

@@ -26,14 +26,15 @@ public:
         for (int tier = 0; tier < tiers; ++tier) SewTier(tier, tiers);
         Draw();
         AddWaistband(_item, _body, _recipe, _fabric);
-        AddLegs(_item, _body, _recipe, std::min(_body.Waist() - _length + 0.07f, _body.Hip() - 0.07f));
+        AddLegs(_item, _body, _recipe, std::min(_body.Waist() - _length + 0.055f, _body.Hip() - 0.07f));
     }
 
 private:
     Profile Room(float fullness) const {
-        constexpr float kHip = 0.1f;
-        float atHip = std::min(_body.Envelope(_body.Waist() - kHip) - 0.003f, 0.008f + 0.25f * _flare);
-        return {{0.015f, 0.005f}, {kHip, atHip + fullness}, {_length, _flare + fullness}};
+        // The hips give the first of the flare, and the cloth takes over where they stop.
+        float atHip = std::min(0.009f, _flare + 0.002f) + fullness;
+        return {
+            {0.015f, 0.005f}, {0.1f, atHip}, {0.16f, atHip + 0.035f * _flare / _length}, {_length, _flare + fullness}};
     }
 
     /// Where a point of the front half lies on the pattern piece, which serves the back half too.
@@ -43,7 +44,7 @@ private:
     }
 
     /// The hips are wider than deep; a full skirt gains this in front and behind, and so grows round as it falls.
-    float Rounding(float drop) const { return std::min(_flare * 0.5f, 0.045f) * Ease(0.08f, 0.34f, drop); }
+    float Rounding(float drop) const { return std::min(_flare * 0.5f, 0.045f) * Ease(0, 0.32f, drop); }
 
     /// The smooth skirt at `angle`, `drop` below the waist.
     Vertex At(float angle, float drop) const {
@@ -68,10 +69,13 @@ private:
         if (_swings)
             left = left.Toward(Weights("SkirtBackL0").Toward("SkirtFrontL0", Ease(-0.5f, 0.5f, vertex.normal.z)),
                                0.3f * Ease(0.1f, _length, drop));
-        float apart = 0.035f + 0.6f * std::max(_room(drop) - 0.03f, 0.f);
+        float clearance = _room(drop) + Rounding(drop), apart = 0.012f + 0.4f * std::max(clearance - 0.03f, 0.f);
         Weights legs = left.Mirrored().Toward(left, Ease(-apart, apart, point.x));
-        return vertex.weights.Toward(Weights("Hips").Toward(legs, Ease(hip + 0.06f, hip - 0.1f, point.y)),
-                                     Ease(hip + 0.05f, hip, point.y));
+        // The more room a striding leg has, the less the cloth needs to go with it.
+        float stride = 0.55f * std::max(hip - point.y, 0.05f);
+        float follow =
+            std::clamp(1.1f - 0.75f * clearance / stride, 0.4f, 1.f) * Ease(hip + 0.06f, hip - 0.1f, point.y);
+        return vertex.weights.Toward(Weights("Hips").Toward(legs, follow), Ease(hip + 0.06f, hip + 0.01f, point.y));
     }
 
     void AddChains() {
@@ -88,21 +92,24 @@ private:
     }
 
     /// How far column `column` stands out of the smooth skirt, from -1 in a fold to 1 on a crest.
-    float Ripple(int column, int tier) const {
+    float Ripple(int column) const {
         if (_folds == "pleats") return std::array{-1.f, 1.f, -1.f}[column % 3];
         if (_folds == "none") return 0;
         float angle = 2 * kPi * column / 48;
-        return std::cos(12 * angle + kPi * tier) * (0.8f + 0.25f * std::sin(5 * angle + 1));
+        return std::cos(12 * angle) * (0.8f + 0.25f * std::sin(5 * angle + 1));
     }
 
     /// A row of the front (0) or back (1) half.
-    Ring Row(int half, float drop, float lift, float depth, int tier) const {
+    Ring Row(int half, float drop, float lift, float depth) const {
         int columns = _folds == "none" ? 12 : 24;
         Ring row;
         for (int column = 0; column <= columns; ++column) {
             float shift = _folds == "pleats" ? std::array{0.f, 1.5f, 0.2f}[column % 3] : 0;
+            // A narrow skirt parts close to its middle line, so that in a stride it passes between the legs.
+            if (_folds == "none" && std::abs(column - 6) <= 2)
+                shift = std::array{0.4f, 0.78f, 0.f, -0.78f, -0.4f}[column - 4];
             float angle = kPi * (column + shift) / columns - kPi / 2,
-                  ripple = Ripple((column + half * columns) % (2 * columns), tier);
+                  ripple = Ripple((column + half * columns) % (2 * columns));
             Vertex vertex = At(angle + half * kPi, drop);
             vertex.uv = OnPattern(angle, drop);
             vertex.position += vertex.normal * (lift + depth * (ripple - 0.3f));
@@ -127,8 +134,8 @@ private:
             std::vector<Ring> rows;
             for (float drop : drops) {
                 float fall = (drop - top) / (bottom - top);
-                float lift = tiers > 1 ? 0.016f * fall * Ease(0.08f, 0.14f, drop) - (tier > 0 ? 0.004f : 0) : 0;
-                rows.push_back(Row(half, drop, lift, deepest * (0.12f + 0.88f * fall), tier));
+                float lift = tiers > 1 ? 0.02f * fall * Ease(0.08f, 0.14f, drop) - (tier > 0 ? 0.004f : 0) : 0;
+                rows.push_back(Row(half, drop, lift, deepest * (0.12f + 0.88f * fall)));
             }
             cloth.Add(Stitch(rows));
             edge.insert(edge.end(), rows.back().begin(), rows.back().end() - 1);
@@ -138,7 +145,9 @@ private:
         if (tier > 0) _piece.Shadow(1000 * top, 1000 * top + 50, 0.4f);
         _piece.Seam(fmt::format("M-999 {}H999", 1000 * bottom - 1));
         _piece.Map(cloth);
-        _item.Add(cloth, _fabric.finish);
+        Finish lined = _fabric.finish;
+        lined.doubleSided = true;
+        _item.Add(cloth, lined);
     }
 
     /// Leans the normals toward those of the smooth skirt, so that folds break the shade only near its edge.
@@ -154,7 +163,7 @@ private:
         Frill{.color = _recipe.Tint("frill"),
               .width = _recipe.Number("frillWidth", 0.03f),
               .waves = 24,
-              .flare = 0.35f,
+              .flare = 0.35f + 0.7f * _flare / _length,
               .lace = _recipe.Flag("lace"),
               .hang = -kUp}
             .Sew(_item, edge);

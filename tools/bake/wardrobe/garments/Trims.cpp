@@ -37,6 +37,9 @@ void Frill::Sew(Item& item, const Ring& edge) const {
         bottom.push_back(vertex);
     }
     Mesh frill = Stitch({top, bottom});
+    float outward = 0;
+    for (size_t i = 0; i < top.size(); ++i) outward += glm::dot(frill.vertices[i].normal, top[i].normal);
+    if (outward < 0) frill.Flip();
     for (size_t i = 0; i < frill.vertices.size(); ++i) {
         frill.vertices[i].normal = glm::normalize(frill.vertices[i].normal + 1.5f * top[i % top.size()].normal);
     }

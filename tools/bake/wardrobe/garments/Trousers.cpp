@@ -65,6 +65,7 @@ private:
         float hem = Down(_hem);
         for (const Piece* piece : {&_front, &_back}) {
             if (style == "rib") piece->Band(hem - 40, hem, _fabric.trim, true);
+            piece->Seam(fmt::format("M-50 {}H190", hem - 1));
             if (style == "plain") piece->Stitches(fmt::format("M-50 {}H190", hem - 14), Thread());
         }
         for (const Ring& edge : Edges(cloth)) {
@@ -123,9 +124,14 @@ private:
             piece->Shadow(15, 40, 0.2f);
             piece->Seam(fmt::format("M0 20V{}", crotch));
             piece->Fold({6, crotch - 8}, {58, crotch - 34}, 2.5f, false);
-            piece->Fold({26, knee + 14}, {84, knee + 26}, 2.5f, false);
-            piece->Fold({40, knee + 40}, {96, knee + 34}, 2, false);
-            if (hem > knee + 200) piece->Fold({24, hem - 62}, {88, hem - 48}, 2.5f, false);
+            if (OverBoots()) {
+                piece->Fold({34, knee - 60}, {44, hem + 80}, 3, false);
+                piece->Fold({92, knee + 30}, {78, hem + 120}, 3, false);
+            } else {
+                piece->Fold({20, knee + 6}, {62, knee + 28}, 3, false);
+                piece->Fold({100, knee + 22}, {64, knee + 44}, 2.5f, false);
+            }
+            if (hem > knee + 200 && !OverBoots()) piece->Fold({30, hem - 66}, {80, hem - 52}, 2.5f, false);
         }
     }
 

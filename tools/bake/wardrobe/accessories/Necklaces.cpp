@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "bake/wardrobe/garments/Body.h"
 #include "bake/wardrobe/garments/Trims.h"
 
@@ -71,11 +73,11 @@ void Pendant(Item& item) {
 void Beads(Item& item) {
     Body body(item.doll);
     std::vector<Color> colors = item.recipe.Tints("colors");
-    constexpr int kCount = 24;
+    constexpr int kCount = 22;
     Ring loop = Loop(body, item.recipe.Number("drop", 0.062f), kCount);
-    float radius = 0.56f * glm::distance(loop[0].position, loop[1].position);
+    float radius = 0.52f * glm::distance(loop[0].position, loop[1].position);
     for (int i = 0; i < kCount; ++i) {
-        Mesh bead = Lathe({{0, 0.85f}, {0.75f, 0.55f}, {1, -0.2f}}, 5).Turn(kLeft, 90).Scale(radius).Smooth();
+        Mesh bead = Lathe({{0, 0.85f}, {0.75f, 0.55f}, {1, -0.2f}}, 6).Turn(kLeft, 90).Scale(radius).Smooth();
         item.Add(bead.Tint(colors.at(std::min(i, kCount - i) % colors.size())).Pin(loop[i]),
                  {.outline = 0.0009f, .gloss = item.recipe.Number("gloss", 0.8f), .doubleSided = true});
     }

@@ -113,9 +113,11 @@ Vec3 Body::AlongArm(float distance, float outward, float forward) const {
 
 Vertex Body::ArmAt(float angle, float reach) const {
     float distance = reach * ArmLength(), elbow = glm::distance(_doll.At("LowerArmL"), _shoulder);
+    // The armpit stays behind when the arm is raised, which keeps the shoulder from pinching.
+    float carried = 0.62f + 0.18f * std::cos(angle);
     Vec3 point = AlongArm(distance, _armOut(distance) * std::cos(angle), _armFront(distance) * std::sin(angle));
     Vertex vertex = At(point, Weights("ShoulderL")
-                                  .Toward("UpperArmL", 0.7f + 0.3f * Ease(0, 0.06f, distance))
+                                  .Toward("UpperArmL", glm::mix(carried, 1.f, Ease(0.02f, 0.1f, distance)))
                                   .Toward("LowerArmL", Ease(elbow - 0.04f, elbow + 0.04f, distance))
                                   .Toward("HandL", 0.5f * Ease(0.88f, 1, reach)));
     vertex.normal = glm::normalize(point - AlongArm(distance, 0, 0));
@@ -137,7 +139,7 @@ Weights Body::TorsoWeights(Vec3 point) const {
     Vec3 left(std::abs(point.x), point.y, point.z);
     Weights shoulder =
         Weights("ShoulderL")
-            .Toward("UpperArmL", 0.4f * Ease(0.06f * _size, 0.03f * _size, glm::distance(left, _shoulder)));
+            .Toward("UpperArmL", 0.25f * Ease(0.06f * _size, 0.03f * _size, glm::distance(left, _shoulder)));
     float onShoulder =
         Ease(0.35f, 0.85f, left.x / _shoulder.x) * Ease(_shoulder.y - 0.08f, _shoulder.y - 0.01f, point.y);
     return Weights("Hips")
@@ -229,7 +231,7 @@ Mesh Body::Upper(Pieces pieces) const {
     Ring seam = _doll.NeckRing();
     return upper.Each([&](Vertex& v) {
         // What faces down is a little darker, which keeps the figure round in the flat front light.
-        v.color = Shade(Color::White(), 0.2f * Ease(-0.1f, -0.6f, v.normal.y) * Ease(0.9f, 0.6f, v.reach));
+        v.color = Engine::Lerp(Color::White(), Rgb(0xF2E2E4), Ease(-0.1f, -0.6f, v.normal.y) * Ease(0.9f, 0.6f, v.reach));
         for (const Vertex& shared : seam) {
             if (glm::distance(shared.position, v.position) < 1e-4f) v.normal = shared.normal;
         }

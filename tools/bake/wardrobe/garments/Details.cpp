@@ -136,6 +136,28 @@ void DrawMotif(const Layer& layer) {
                      1000 * place.y, place.z, -motif.size.x / 2, -motif.size.y / 2, motif.svg);
 }
 
+/// A ceremonial sash from the right shoulder to the left hip.
+void DrawSash(const Layer& layer) {
+    if (!layer.recipe.Has("sash")) return;
+    float size = layer.body.Size();
+    for (const Piece* piece : {&layer.front, &layer.back}) {
+        piece->Draw(R"(<g fill="none"><path d="M{0} 10L{1} {2}" stroke="{3}" stroke-width="42"/>)"
+                    R"(<path d="M{0} 10L{1} {2}" stroke="{4}" stroke-width="33"/></g>)",
+                    -92 * size, 128 * size, 1000 * layer.Length() - 20, Hex(layer.fabric.trim), Hex(layer.recipe.Tint("sash")));
+    }
+}
+
+/// Fringed pads on both shoulders.
+void AddEpaulettes(const Layer& layer) {
+    if (!layer.recipe.Flag("epaulettes")) return;
+    Mesh pad = Lathe({{0, 0.009f}, {0.026f, 0.007f}, {0.031f, 0}, {0.033f, -0.02f}}, 14).Scale({1.3f, 1, 1.1f});
+    for (size_t i = 0; i < pad.vertices.size(); ++i) {
+        pad.vertices[i].color = Shade(layer.fabric.trim, i >= 30 && i % 15 % 2 ? 0.6f : 0);
+    }
+    Vertex spot = layer.On(layer.body.TorsoAt(kPi / 2, layer.body.Below(kPi / 2, 0.094f * layer.body.Size())), 0.002f);
+    layer.item.Add(pad.Turn(kFront, -17).Move(spot.position).Bind(spot.weights).Pair(), {.gloss = 0.5f});
+}
+
 void DrawSleeveStripes(const Layer& layer) {
     if (!layer.recipe.Has("stripes")) return;
     layer.sleeve.Draw(R"(<path d="M-6-50V{0}M6-50V{0}" stroke="{1}" stroke-width="6"/>)",
@@ -145,6 +167,7 @@ void DrawSleeveStripes(const Layer& layer) {
 }  // namespace
 
 void AddDetails(const Layer& layer) {
+    DrawSash(layer);
     DrawMotif(layer);
     DrawSleeveStripes(layer);
     DrawPockets(layer);
@@ -152,6 +175,7 @@ void AddDetails(const Layer& layer) {
     AddZip(layer);
     AddTie(layer);
     AddStraps(layer);
+    AddEpaulettes(layer);
 }
 
 }  // namespace Bake::Wardrobe

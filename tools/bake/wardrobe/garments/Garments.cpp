@@ -45,6 +45,11 @@ void AddTop(Item& item, const Body& body, const Recipe& recipe) {
 }
 
 void AddLegs(Item& item, const Body& body, const Recipe& recipe, float top) {
+    if (recipe.Has("trousers")) {
+        Recipe trousers = recipe.Record("trousers");
+        AddTrousers(item, body, trousers, top);
+        return trousers.RejectUnread();
+    }
     Mesh legs = Within(body.Lower(), {Beneath(top)});
     if (recipe.Has("leggings")) {
         return item.Add(legs.Tint(recipe.Tint("leggings")));

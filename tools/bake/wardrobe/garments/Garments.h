@@ -12,9 +12,10 @@ namespace Bake::Wardrobe {
 void AddTop(Item& item, const Body& body, const Recipe& recipe);
 /// From the waist seam to the ankle seams. A skirt that is part of a dress may be fuller than `Body::Envelope`.
 void AddSkirt(Item& item, const Body& body, const Recipe& recipe, bool dress);
-void AddTrousers(Item& item, const Body& body, const Recipe& recipe);
+/// Of trousers worn under a coat, only what lies below `top` is built.
+void AddTrousers(Item& item, const Body& body, const Recipe& recipe, std::optional<float> top = {});
 
-/// The legs below `top`: bare, or in the recipe's `leggings`.
+/// The legs below `top`: bare, or in the recipe's `leggings` or `trousers`.
 void AddLegs(Item& item, const Body& body, const Recipe& recipe, float top);
 /// The band at the waist seam, with the recipe's `belt` or a `bow` behind.
 void AddWaistband(Item& item, const Body& body, const Recipe& recipe, const Fabric& fabric);

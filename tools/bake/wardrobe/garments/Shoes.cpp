@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "bake/wardrobe/garments/Garments.h"
 #include "bake/wardrobe/garments/Trims.h"
@@ -105,6 +106,11 @@ private:
         Mesh over = Lifted(Within(_foot, {Beneath(_body.Ankle())}), [&](const Vertex&) { return _room + 0.001f; });
         Mesh strap = Within(over, {[&](const Vertex& v) { return plane.w * _size - off(v); },
                                    [&](const Vertex& v) { return plane.w * _size + off(v); }});
+        if (name == "ankle") {
+            // A stay up the back of the heel holds it.
+            strap.Add(Within(over, {Beneath(plane.z * _size), Above(0.02f), [](const Vertex& v) { return -0.02f - v.origin.z; },
+                                    [x = _item.doll.At("FootL").x](const Vertex& v) { return 0.007f - std::abs(v.origin.x - x); }}));
+        }
         Add(strap.Tint(_upper == "sandal" ? _color : _trim).Outline(0.7f), _finish);
     }
 

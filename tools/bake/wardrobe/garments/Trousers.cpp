@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "bake/wardrobe/garments/Garments.h"
 #include "bake/wardrobe/garments/Trims.h"
@@ -26,17 +27,18 @@ public:
         if (_cut == "flared") _radius = {{0.1f, 0.074f}, {knee - 0.11f, 0.06f}, {knee + 0.05f, 0.044f}};
     }
 
-    void Sew() const {
+    void Sew(std::optional<float> top) const {
         Mesh cloth = _body.Lower({_front.Id(), _back.Id()});
         cloth.Each([&](Vertex& v) { v.position = Place(v); }).Smooth();
         if (_hem > _body.Ankle()) cloth = Within(cloth, {Above(_hem)});
         Mesh rim = Within(Hem(cloth, _fabric.color), {Beneath(_body.Hip())});
         AddCuffs(cloth);
+        if (top) cloth = Within(cloth, {Beneath(*top)});
         Draw();
         _front.Map(cloth);
         _back.Map(cloth);
         _item.Add(cloth.Add(rim), _fabric.finish);
-        AddWaistband(_item, _body, _recipe, _fabric);
+        if (!top) AddWaistband(_item, _body, _recipe, _fabric);
         if (_recipe.Flag("cargo")) AddCargoPockets();
         if (_hem > _body.Ankle()) AddLegs(_item, _body, _recipe, _hem + 0.003f);
     }
@@ -164,8 +166,8 @@ private:
 
 }  // namespace
 
-void AddTrousers(Item& item, const Body& body, const Recipe& recipe) {
-    Trousers(item, body, recipe).Sew();
+void AddTrousers(Item& item, const Body& body, const Recipe& recipe, std::optional<float> top) {
+    Trousers(item, body, recipe).Sew(top);
 }
 
 }  // namespace Bake::Wardrobe

@@ -53,7 +53,7 @@ Mesh Pillow(const std::vector<Vec2>& outline, float depth);
 std::vector<Vec2> HeartOutline(float radius);
 std::vector<Vec2> StarOutline(float radius, int points = 5, float inner = 0.5f);
 
-/// A tied ribbon facing +z, `width` from tip to tip, with tails that long (or none). At most 130 triangles.
+/// A tied ribbon facing +z, `width` from tip to tip, with tails that long (or none). At most 140 triangles.
 Mesh Bow(float width, float tails, Color color);
 /// A five-petalled flower facing +z. 60 triangles.
 Mesh Flower(float radius, Color petals, Color heart);

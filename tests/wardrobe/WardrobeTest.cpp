@@ -15,7 +15,6 @@ namespace {
 
 using testing::HasSubstr;
 
-
 const std::filesystem::path kWardrobe = ASSETS_FOLDER "/wardrobe";
 
 const Shape kBall("test_ball", [](Item& item) {
@@ -39,8 +38,8 @@ float Reach(const Item& item, Vec3 from, Vec3 direction, float limit) {
             Vec2 place;
             float distance = 0;
             if (corner(0).skin > 0 || corner(0).reach > 0 || corner(0).outline == 0) continue;
-            if (!glm::intersectRayTriangle(100.f * from, direction, 100.f * corner(0).position, 100.f * corner(1).position,
-                                           100.f * corner(2).position, place, distance)) {
+            if (!glm::intersectRayTriangle(100.f * from, direction, 100.f * corner(0).position,
+                                           100.f * corner(1).position, 100.f * corner(2).position, place, distance)) {
                 continue;
             }
             if (distance / 100 < limit) furthest = std::max(furthest, distance / 100);
@@ -88,10 +87,13 @@ TEST(Wardrobe, SlotsMeetAtSharedSeams) {
             EXPECT_EQ(Edges(*mesh).size(), seams) << "a hole in " << doll.Letter();
             for (const Ring& edge : Edges(*mesh)) {
                 for (const Vertex& vertex : edge) {
-                    EXPECT_TRUE(std::any_of(partners.begin(), partners.end(), [&](const Vertex& partner) {
-                        return glm::distance(partner.position, vertex.position) < 1e-4f &&
-                               partner.weights.Strongest()[0].bone == vertex.weights.Strongest()[0].bone;
-                    })) << doll.Letter() << " is open at height " << vertex.position.y;
+                    EXPECT_TRUE(std::any_of(partners.begin(), partners.end(),
+                                            [&](const Vertex& partner) {
+                                                return glm::distance(partner.position, vertex.position) < 1e-4f &&
+                                                       partner.weights.Strongest()[0].bone ==
+                                                           vertex.weights.Strongest()[0].bone;
+                                            }))
+                        << doll.Letter() << " is open at height " << vertex.position.y;
                 }
             }
         }
@@ -104,7 +106,8 @@ TEST(Wardrobe, EveryTopLiesOutsideEveryBottom) {
         Path middles;
         for (float drop : Steps(0.006f, 0.126f, 9)) middles.emplace_back(0, Body(doll).Waist() - drop, 0);
         std::map<std::string, std::vector<float>> bottoms;
-        for (const Item& item : Build(catalogue, doll, "bottoms")) bottoms[item.recipe.Text("name")] = Girth(item, middles, 3, 0.2f);
+        for (const Item& item : Build(catalogue, doll, "bottoms"))
+            bottoms[item.recipe.Text("name")] = Girth(item, middles, 3, 0.2f);
         int overlaps = 0;
         for (const Item& top : Build(catalogue, doll, "tops")) {
             std::vector<float> girth = Girth(top, middles, 3, 0.2f);
@@ -180,10 +183,12 @@ TEST_F(Recipes, AFaultIsRefusedWithItsFileAndLine) {
 }
 
 TEST_F(Recipes, ARowTellsWhereTheFilesAre) {
-    Catalogue catalogue = With("sets", "- {id: 7, name: gown, obtain: Package, day: 3}\n- {id: 8, name: smock, builtIn: true}");
-    EXPECT_THAT(catalogue.Table(), HasSubstr("\n10900,1,,,Free,,,,,Female,Set,TRUE,TRUE,None,None,0\n"
-                                             "10907,1,,,Package,f_gown,,f_gown,,Female,\"Jacket,Pants\",FALSE,FALSE,None,Dress,3\n"
-                                             "10908,1,,,Free,f_smock,,f_smock,,Female,\"Jacket,Pants\",FALSE,TRUE,None,Dress,0\n"));
+    Catalogue catalogue =
+        With("sets", "- {id: 7, name: gown, obtain: Package, day: 3}\n- {id: 8, name: smock, builtIn: true}");
+    EXPECT_THAT(catalogue.Table(),
+                HasSubstr("\n10900,1,,,Free,,,,,Female,Set,TRUE,TRUE,None,None,0\n"
+                          "10907,1,,,Package,f_gown,,f_gown,,Female,\"Jacket,Pants\",FALSE,FALSE,None,Dress,3\n"
+                          "10908,1,,,Free,f_smock,,f_smock,,Female,\"Jacket,Pants\",FALSE,TRUE,None,Dress,0\n"));
     EXPECT_EQ(catalogue.Entries()[0].ModelPath(), "bundles/Parts+T/Parts/T/f_gown.glb");
     EXPECT_EQ(catalogue.Entries()[1].ThumbnailPath(), "resources/Textures/PartsThumbnail/f_smock.png");
 }

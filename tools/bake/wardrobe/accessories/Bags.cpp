@@ -43,9 +43,9 @@ private:
         }
         if (form == "box") {
             Mesh box = RoundBox(half, std::min(0.9f * half.z, 0.018f));
-            return box
-                .Each([&, taper = _recipe.Number("taper", 0)](Vertex& v) {
-                    v.position.x *= 1 - std::abs(taper) / 2 - taper * v.position.y / half.y / 2; });
+            return box.Each([&, taper = _recipe.Number("taper", 0)](Vertex& v) {
+                v.position.x *= 1 - std::abs(taper) / 2 - taper * v.position.y / half.y / 2;
+            });
         }
         std::vector<Vec2> outline = form == "heart" ? HeartOutline(1) : StarOutline(1, 8, 1);
         for (Vec2& point : outline) {

@@ -231,7 +231,8 @@ Mesh Body::Upper(Pieces pieces) const {
     Ring seam = _doll.NeckRing();
     return upper.Each([&](Vertex& v) {
         // What faces down is a little darker, which keeps the figure round in the flat front light.
-        v.color = Engine::Lerp(Color::White(), Rgb(0xF2E2E4), Ease(-0.1f, -0.6f, v.normal.y) * Ease(0.9f, 0.6f, v.reach));
+        v.color =
+            Engine::Lerp(Color::White(), Rgb(0xF2E2E4), Ease(-0.1f, -0.6f, v.normal.y) * Ease(0.9f, 0.6f, v.reach));
         for (const Vertex& shared : seam) {
             if (glm::distance(shared.position, v.position) < 1e-4f) v.normal = shared.normal;
         }

@@ -143,7 +143,8 @@ void DrawSash(const Layer& layer) {
     for (const Piece* piece : {&layer.front, &layer.back}) {
         piece->Draw(R"(<g fill="none"><path d="M{0} 10L{1} {2}" stroke="{3}" stroke-width="42"/>)"
                     R"(<path d="M{0} 10L{1} {2}" stroke="{4}" stroke-width="33"/></g>)",
-                    -92 * size, 128 * size, 1000 * layer.Length() - 20, Hex(layer.fabric.trim), Hex(layer.recipe.Tint("sash")));
+                    -92 * size, 128 * size, 1000 * layer.Length() - 20, Hex(layer.fabric.trim),
+                    Hex(layer.recipe.Tint("sash")));
     }
 }
 

@@ -108,8 +108,9 @@ private:
                                    [&](const Vertex& v) { return plane.w * _size + off(v); }});
         if (name == "ankle") {
             // A stay up the back of the heel holds it.
-            strap.Add(Within(over, {Beneath(plane.z * _size), Above(0.02f), [](const Vertex& v) { return -0.02f - v.origin.z; },
-                                    [x = _item.doll.At("FootL").x](const Vertex& v) { return 0.007f - std::abs(v.origin.x - x); }}));
+            strap.Add(Within(
+                over, {Beneath(plane.z * _size), Above(0.02f), [](const Vertex& v) { return -0.02f - v.origin.z; },
+                       [x = _item.doll.At("FootL").x](const Vertex& v) { return 0.007f - std::abs(v.origin.x - x); }}));
         }
         Add(strap.Tint(_upper == "sandal" ? _color : _trim).Outline(0.7f), _finish);
     }

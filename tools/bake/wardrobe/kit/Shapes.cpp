@@ -157,7 +157,8 @@ Mesh RoundBox(Vec3 halfSize, float radius) {
     Mesh mesh = Loft({slice(0, halfSize.z), slice(0.3f, halfSize.z), slice(1, edge), slice(1, -edge),
                       slice(0.3f, -halfSize.z), slice(0, -halfSize.z)});
     mesh.Each([&](Vertex& v) {
-        if (std::abs(v.position.z) == halfSize.z) v.normal = glm::normalize(0.4f * v.normal + kFront * v.position.z / halfSize.z);
+        if (std::abs(v.position.z) == halfSize.z)
+            v.normal = glm::normalize(0.4f * v.normal + kFront * v.position.z / halfSize.z);
     });
     return MapFromFront(mesh);
 }
@@ -191,14 +192,15 @@ std::vector<Vec2> StarOutline(float radius, int points, float inner) {
 
 Mesh Bow(float width, float tails, Color color) {
     float half = width / 2;
-    Mesh bow = Sweep(Path{{0, 0, 0.12f * half},
-                          {0.4f * half, 0.07f * half, 0.16f * half},
-                          {0.74f * half, 0.12f * half, 0.15f * half},
-                          {0.94f * half, 0.14f * half, 0.12f * half},
-                          {half, 0.14f * half, 0.1f * half}},
-                     {.width = {{0, 0.1f * half}, {0.25f, 0.34f * half}, {0.5f, 0.47f * half}, {0.75f, 0.36f * half}, {1, 0}},
-                      .flatness = 0.42f,
-                      .sides = 6});
+    Mesh bow =
+        Sweep(Path{{0, 0, 0.12f * half},
+                   {0.4f * half, 0.07f * half, 0.16f * half},
+                   {0.74f * half, 0.12f * half, 0.15f * half},
+                   {0.94f * half, 0.14f * half, 0.12f * half},
+                   {half, 0.14f * half, 0.1f * half}},
+              {.width = {{0, 0.1f * half}, {0.25f, 0.34f * half}, {0.5f, 0.47f * half}, {0.75f, 0.36f * half}, {1, 0}},
+               .flatness = 0.42f,
+               .sides = 6});
     bow.Each([&](Vertex& v) { v.color = Shade(color, 0.45f * Ease(0.45f * half, 0, v.position.x)); });
     if (tails > 0) {
         Path tail{{0.04f * half, 0, 0.06f * half},

@@ -19,6 +19,9 @@
 #include "scenes/ReviewPop.h"
 #include "scenes/hub/BottomMenuContoller.h"
 #include "scenes/hub/MainMenuScrollController.h"
+#include "scenes/start/AgePop.h"
+#include "scenes/start/PushAgreePop.h"
+#include "scenes/start/VersionUpdatePopup.h"
 #include "ui/messages/CommonUISystem.h"
 #include "ui/widgets/CommonButton.h"
 #include "unlocks/ads/HouseAdvertisement.h"
@@ -51,6 +54,21 @@ void WireDownloadedTables() {
     };
 }
 
+void WireTitlePopUps() {
+    LoginManager::TitlePopUps& popUps = LoginManager::Instance().PopUps;
+    popUps.OpenPushAgree = [] {
+        if (PushAgreePop::Instance()) PushAgreePop::Instance()->OpenePop();
+        return static_cast<bool>(PushAgreePop::Instance());
+    };
+    popUps.OpenAge = [] {
+        if (AgePop::Instance()) AgePop::Instance()->OpenPop();
+        return static_cast<bool>(AgePop::Instance());
+    };
+    popUps.OpenVersionUpdate = [](std::function<void()> confirm) {
+        if (VersionUpdatePopup::Instance()) VersionUpdatePopup::Instance()->OpenPop(std::move(confirm));
+    };
+}
+
 void WireDelivery() {
     GameManager::StartUp.activateGameServices = LoginUtility::Init;
     GameManager::StartUp.startAnalytics = [] { AnalyticsManager::Instance().Init(); };
@@ -60,6 +78,7 @@ void WireDelivery() {
     };
     CommonButton::IsLoginDone = [] { return LoginManager::Instance().IsLoginProcessSuccess(); };
     WireDownloadedTables();
+    WireTitlePopUps();
 }
 
 void WireHouseAdvertisement() {

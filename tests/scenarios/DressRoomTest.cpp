@@ -1,0 +1,167 @@
+#include "avatar/catalogue/PartsUtility.h"
+#include "avatar/rig/PartsController.h"
+#include "delivery/analytics/AnalyticsEventLog.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/SpringChain.h"
+#include "engine/render/model/MeshRenderer.h"
+#include "tests/scenarios/DressRoomScenario.h"
+
+namespace Lumo {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using testing::UnorderedElementsAreArray;
+
+constexpr const char* Apply = "tap DressRoomUI.OnClickApplyCharacter\n";
+constexpr const char* CannotApply = "expect not target DressRoomUI.OnClickApplyCharacter\n";
+constexpr const char* Reset = "tap DressRoomUI.OnClickReset\ntap MessageBox.ClickConfirmBtn\nwait 0.5\n";
+
+PartsController& WornObject(AvatarController& doll, Parts category) {
+    return *doll.GetEquippartsController(category).at(0).PartsDataInfo;
+}
+
+TEST_F(DressRoomScenario, TheDollIdlesBlinksAndSwingsWhenTurned) {
+    GoTo(MainType::DressRoom);
+    Material& eyes = WornObject(Doll(), Parts::Eyes).GetNode().GetBelow<MeshRenderer>()->GetMaterial();
+    const Quat head = Doll().HeadBoneTransform()->LocalRotation();
+    int closedFrames = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        Play("wait 0.016");
+        closedFrames += eyes.GetFloat(Material::BlinkName, 1) == 0;
+    }
+    EXPECT_THAT(closedFrames, AllOf(testing::Ge(5), testing::Le(30)));
+    EXPECT_NE(Doll().HeadBoneTransform()->LocalRotation(), head);
+
+    Play("expect text DRESSROOM_ROTATE_GUIDE");
+    const auto chainOf = [](Parts category) { return &WornObject(Doll(), category).SpringNodeList().at(0)->GetNode(); };
+    const Quat hair = chainOf(Parts::Hair)->LocalRotation(), skirt = chainOf(Parts::Pants)->LocalRotation();
+    Play("drag 150,600 280,600 0.15\nexpect page DressRoom\nexpect not text DRESSROOM_ROTATE_GUIDE");
+    EXPECT_NEAR(ToEuler(Doll().CurrentRotate()).y, 280, 20);
+    const auto swing = [](Quat a, Quat b) { return glm::degrees(2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.f))); };
+    EXPECT_GT(swing(hair, chainOf(Parts::Hair)->LocalRotation()), 2);
+    EXPECT_GT(swing(skirt, chainOf(Parts::Pants)->LocalRotation()), 2);
+
+    PlayAnotherRun("until page Main\ntap BottomMenuContoller.OnClickSelectMenuButton(1)\nuntil page DressRoom\n"
+                   "expect not text DRESSROOM_ROTATE_GUIDE");
+}
+
+TEST_F(DressRoomScenario, EveryCategoryOpensZoomsWearsAndRemoves) {
+    GoTo(MainType::DressRoom);
+    const std::vector<int> defaults = Worn();
+    AnalyticsEventLog::IsAnalyticsUsable = true;
+    const float wholeFigure = Doll().CurrentScale().x;
+    for (const Parts category : Categories) {
+        if (category == Parts::SkinColor) continue;
+        SCOPED_TRACE(EnumName(category));
+        // Item 2 of every category is built in, and is not its default.
+        const int item = PartsUtility::GetPartsInfoList(Gender::Female, category, false).at(0)->Index / 100 * 100 + 2;
+        Wear(category, item);
+        EXPECT_EQ(Doll().CurrentScale().x > wholeFigure, PartsUtility::GetZoomType(category) != ZoomType::None);
+        EXPECT_THAT(Worn(), Contains(item));
+        EXPECT_THAT(Marked("Selection"), ElementsAre(item));
+        Play("expect target DressRoomUI.OnClickApplyCharacter");
+
+        TapItem(item);
+        EXPECT_THAT(Worn(), UnorderedElementsAreArray(defaults));
+        Play(CannotApply);
+    }
+    EXPECT_THAT(Device().recording.events, Contains("character_costume_female_Earing"));
+}
+
+TEST_F(DressRoomScenario, SetsReplaceWhatTheyCoverAndHeelsLift) {
+    GoTo(MainType::DressRoom);
+    Wear(Parts::Pants, Jeans);
+    Wear(Parts::Set, Sundress);
+    EXPECT_THAT(Worn(), AllOf(Contains(Sundress), Not(Contains(Blouse)), Not(Contains(Jeans))));
+    EXPECT_TRUE(Doll().AvatarAnimation().IsPlaying("q_f_0002"));
+    Wear(Parts::Jacket, Tee);
+    EXPECT_THAT(Worn(), AllOf(Contains(Tee), Contains(Skirt), Not(Contains(Sundress))));
+    Wear(Parts::Set, Sundress);
+    Wear(Parts::Set, NoSet);
+    EXPECT_THAT(Worn(), AllOf(Contains(Blouse), Contains(Skirt), Not(Contains(Sundress))));
+    EXPECT_THAT(Marked("Selection"), ElementsAre(NoSet));
+
+    const auto lift = [] { return Doll().PartsController().GetNode().LocalPosition().y; };
+    Wear(Parts::Shoes, Pumps);
+    EXPECT_FLOAT_EQ(lift(), 0.033f);
+    TapItem(Pumps);
+    EXPECT_FLOAT_EQ(lift(), 0);
+    Play("wait 4");
+    EXPECT_TRUE(Doll().AvatarAnimation().IsPlaying("animation_f_idle01"));
+}
+
+TEST_F(DressRoomScenario, AnItemThatWasNotDownloadedLeavesTheOutfit) {
+    GoTo(MainType::DressRoom);
+    Wear(Parts::Pants, Jeans);
+    const std::vector<int> before = Worn();
+    Wear(Parts::Set, 10903);
+    EXPECT_EQ(Worn(), before);
+}
+
+TEST_F(DressRoomScenario, ApplyLastsAndResetOrLeavingUndoes) {
+    GoTo(MainType::DressRoom);
+    Play(CannotApply);
+    Wear(Parts::SkinColor, 16);
+    Play(Apply);
+    Wear(Parts::EyeGlasses, Specs);
+    Play(Apply);
+    Play(CannotApply);
+    const std::vector<int> applied = Worn();
+
+    Wear(Parts::SkinColor, 12);
+    Play(Reset);
+    EXPECT_THAT(Marked("Selection"), ElementsAre(16));
+    Wear(Parts::EyeGlasses, NoGlasses);
+    const Vec3 zoom = Doll().CurrentScale();
+    Play(Reset);
+    Play(CannotApply);
+    EXPECT_THAT(Marked("Selection"), ElementsAre(Specs));
+    EXPECT_EQ(Doll().CurrentScale(), zoom);
+
+    Wear(Parts::Hair, 10102);
+    GoTo(MainType::Main);
+    EXPECT_THAT(Worn(), UnorderedElementsAreArray(applied));
+    GoTo(MainType::DressRoom);
+    Play("expect text DRESSROOM_CATEGORY");
+    EXPECT_THAT(Worn(), UnorderedElementsAreArray(applied));
+    EXPECT_LT(Doll().CurrentScale().x, zoom.x);
+
+    const Value restarted = PlayAnotherRun("until page Main\ndump");
+    EXPECT_THAT(WornIn(restarted), UnorderedElementsAreArray(applied));
+    EXPECT_EQ(restarted["skin"].AsInteger(), 16);
+}
+
+TEST_F(DressRoomScenario, EveryFifthApplyShowsAnInterstitialAndStoresAlsoWhenItFails) {
+    GoTo(MainType::DressRoom);
+    Open(Parts::SkinColor);
+    const auto advertisementCalls = [this] { return Device().recording.CallsTo("ad").size(); };
+    for (int count = 1; count <= 10; ++count) {
+        if (count == 6) Play("service ad fail");
+        const size_t before = advertisementCalls();
+        const int skin = 11 + count % 2;
+        TapItem(skin);
+        Play(std::string(Apply) + "wait 2");
+        EXPECT_EQ(advertisementCalls() > before, count % 5 == 0) << count;
+        EXPECT_EQ(Characters().MainUserAvatar.SkinColorIndex, skin) << count;
+    }
+}
+
+TEST_F(DressRoomScenario, AnItemOfALaterDayComesFirstWithItsMarkAndNoOtherCellKeepsIt) {
+    constexpr int SecondDayHair = 10110;
+    _options.device.now = "2027-04-01 10:00:00";
+    PlayAnotherRun("until page Main");
+    _options.device.now = "2027-04-03 10:00:00";
+    GoTo(MainType::DressRoom);
+    Open(Parts::Hair);
+    EXPECT_THAT(Marked("New"), ElementsAre(SecondDayHair));
+    EXPECT_EQ(Cells().at(0)->CurrentInfo().Index, SecondDayHair);
+    Open(Parts::Face);
+    EXPECT_THAT(Marked("New"), ElementsAre());
+    EXPECT_THAT(Marked("Selection"), ElementsAre(10201));
+}
+
+}  // namespace
+}  // namespace Lumo

@@ -12,7 +12,6 @@
 namespace Lumo {
 namespace {
 
-
 class RigTest : public testing::Test {
 protected:
     RigTest() { Resources().Load<Template>("templates/system/persistent")->Instantiate(); }
@@ -33,8 +32,8 @@ TEST_F(RigTest, AListThatFailsToFillACategoryGetsItsDefault) {
     constexpr int NotDownloaded = 10606, Unknown = 7;
     rig.EquipPartsList({NotDownloaded, Unknown, 10702});
     EXPECT_THAT(rig.CurrentPartsIndexList(),
-                testing::UnorderedElementsAre(10101, 10201, 10301, 10401, 10501, 10601, 10702, 10801, 11000, 11100, 11200,
-                                              11300, 11400, 11500));
+                testing::UnorderedElementsAre(10101, 10201, 10301, 10401, 10501, 10601, 10702, 10801, 11000, 11100,
+                                              11200, 11300, 11400, 11500));
 }
 
 TEST_F(RigTest, AReleasedRigKeepsNothingOfItsItemsAndIsTakenAgain) {

@@ -15,7 +15,8 @@ double SlowestFirstWearing() {
     Drive::Options options;
     options.game.firstScene = "Main";
     Drive::Driver driver(options);
-    for (const char* line : {"until page Main", "tap BottomMenuContoller.OnClickSelectMenuButton(1)", "until page DressRoom"})
+    for (const char* line :
+         {"until page Main", "tap BottomMenuContoller.OnClickSelectMenuButton(1)", "until page DressRoom"})
         if (!driver.Run(line)["ok"].AsBool()) throw std::runtime_error(line);
     const auto frame = [&] {
         driver.Game().Step();

@@ -17,10 +17,10 @@ namespace Lumo {
 class DressRoomScenario : public Drive::Scenario {
 protected:
     /// The categories as the dress room lays them out.
-    static constexpr Parts Categories[] = {
-        Parts::SkinColor, Parts::Hair,    Parts::Face, Parts::Eyes,  Parts::EyesBrow,      Parts::Mouth,
-        Parts::Jacket,    Parts::Pants,   Parts::Set,  Parts::Shoes, Parts::HairAccessory, Parts::EyeGlasses,
-        Parts::Necklace,  Parts::EarRing, Parts::Hand, Parts::Bag};
+    static constexpr Parts Categories[] = {Parts::SkinColor, Parts::Hair,    Parts::Face,          Parts::Eyes,
+                                           Parts::EyesBrow,  Parts::Mouth,   Parts::Jacket,        Parts::Pants,
+                                           Parts::Set,       Parts::Shoes,   Parts::HairAccessory, Parts::EyeGlasses,
+                                           Parts::Necklace,  Parts::EarRing, Parts::Hand,          Parts::Bag};
     static constexpr int Blouse = 10601, Tee = 10602, Skirt = 10701, Jeans = 10702, Sundress = 10901, NoSet = 10900;
     static constexpr int Pumps = 10803, Specs = 11101, NoGlasses = 11100;
 

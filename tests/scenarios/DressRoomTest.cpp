@@ -40,12 +40,15 @@ TEST_F(DressRoomScenario, TheDollIdlesBlinksAndSwingsWhenTurned) {
     const Quat hair = chainOf(Parts::Hair)->LocalRotation(), skirt = chainOf(Parts::Pants)->LocalRotation();
     Play("drag 150,600 280,600 0.15\nexpect page DressRoom\nexpect not text DRESSROOM_ROTATE_GUIDE");
     EXPECT_NEAR(ToEuler(Doll().CurrentRotate()).y, 280, 20);
-    const auto swing = [](Quat a, Quat b) { return glm::degrees(2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.f))); };
+    const auto swing = [](Quat a, Quat b) {
+        return glm::degrees(2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.f)));
+    };
     EXPECT_GT(swing(hair, chainOf(Parts::Hair)->LocalRotation()), 2);
     EXPECT_GT(swing(skirt, chainOf(Parts::Pants)->LocalRotation()), 2);
 
-    PlayAnotherRun("until page Main\ntap BottomMenuContoller.OnClickSelectMenuButton(1)\nuntil page DressRoom\n"
-                   "expect not text DRESSROOM_ROTATE_GUIDE");
+    PlayAnotherRun(
+        "until page Main\ntap BottomMenuContoller.OnClickSelectMenuButton(1)\nuntil page DressRoom\n"
+        "expect not text DRESSROOM_ROTATE_GUIDE");
 }
 
 TEST_F(DressRoomScenario, EveryCategoryOpensZoomsWearsAndRemoves) {

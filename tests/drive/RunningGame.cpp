@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "delivery/analytics/AnalyticsEventLog.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 
@@ -13,6 +14,9 @@ using namespace Engine;
 
 RunningGame::RunningGame(const Options& options) : _device(options.device) {
     _game = std::make_unique<Lumo::Game>(_device, options.game);
+    // A start behind the title skips the login sequence, which switches the events on.
+    if (options.game.firstScene == "Main" || options.game.firstScene == "Contents")
+        Lumo::AnalyticsEventLog::IsAnalyticsUsable = true;
     _formerListener = Console::SetListener([this](Console::Level level, std::string_view text) {
         fmt::print(stderr, "{}\n", text);
         if (level == Console::Level::Exception && _caughtError.empty())

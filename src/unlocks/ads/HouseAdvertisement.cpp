@@ -5,6 +5,8 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
+#include "engine/widgets/input/Pointers.h"
+#include "ui/messages/LoadingBlockUtility.h"
 #include "unlocks/ads/ADUtility.h"
 
 namespace Lumo {
@@ -38,7 +40,10 @@ void HouseAdvertisement::OnClickClose() {
 }
 
 void HouseAdvertisement::OnFrame() {
-    if (!IsOpen() || IsFinished()) return;
+    if (!IsOpen()) return;
+    // The scene ignores the back key while the loading block waits for this advertisement.
+    if (LoadingBlockUtility::IsLoading() && Pointers::BackPressed()) return OnClickClose();
+    if (IsFinished()) return;
     _elapsed += Time::RealDelta();
     ShowCountdown();
 }

@@ -1,6 +1,8 @@
 #include "unlocks/store/StorePopup.h"
 
+#include "data/text/LanguageUtility.h"
 #include "engine/reflect/Describe.h"
+#include "ui/widgets/CommonText.h"
 #include "unlocks/store/StoreScrollController.h"
 
 namespace Lumo {
@@ -15,6 +17,9 @@ DESCRIBE(RandomAdPackgePopup, CommonBehaviour) {
 
 void StorePopup::OpenPop() {
     ShowAtOnce();
+    // It outlives the reload by which every other text follows a change of language.
+    for (CommonText* label : GetNode().GetAllBelow<CommonText>(true))
+        if (!label->Language().empty()) label->SetText(LanguageUtility::GetDescription(label->Language()));
     StorePopupScrollController::Instance()->LoadData();
 }
 

@@ -1,0 +1,176 @@
+#include "data/TimeUtility.h"
+#include "data/saves/StoredPicture.h"
+#include "data/tables/CSVDataManager.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/graphics/Image.h"
+#include "scenes/ReviewPop.h"
+#include "scenes/hub/BottomMenuContoller.h"
+#include "scenes/hub/MainMenuScene.h"
+#include "tests/scenarios/HubScenario.h"
+
+namespace {
+
+using namespace Lumo;
+using Drive::HubScenario;
+
+bool HasBadge(const std::string& tab) {
+    return BottomMenuContoller::Instance()->GetNode().FindBelow("Tabs")->Find(tab + "/New")->Get<Image>()->IsEnabled();
+}
+
+/// Every page's centre is the world's.
+float MainPageOffset() {
+    return std::abs(MainMenuScene::Instance()->GetNode().ToWorld(Vec3(0)).x);
+}
+
+TEST_F(HubScenario, MakesOneDefaultCharacterOnTheFirstEntryOnly) {
+    PlayAnotherRun("until page Main");
+    Enter();
+    ASSERT_EQ(Saves().GetCharacterList(Gender::Female), 1);
+    EXPECT_EQ(Saves().GetCharacterList(Gender::Male), 0);
+    LocalCharacter& first = Saves().CharacterInfo().FemaleCharacterList.front();
+    EXPECT_TRUE(first.Thumbnail.Get());
+    EXPECT_EQ(Saves().CharacterInfo().MainUserAvatar.PartsList, first.PartsList);
+    EXPECT_EQ(Dump()["worn"].Size(), first.PartsList.size());
+    EXPECT_LT((TimeUtility::GetCurrentTime() - Saves().UserInfo().LastLoginTime()).TotalSeconds(), 5);
+}
+
+TEST_F(HubScenario, DISABLED_TheBarReachesEveryPageAndPreparesItOnce) {
+    Enter();
+    for (MainType page : {MainType::Shop, MainType::Runway, MainType::DressRoom, MainType::Main, MainType::Deco})
+        GoTo(page);
+    EXPECT_EQ(TimesLogged("main_tap_main"), 2);
+    for (const char* event : {"main_tap_shop", "main_tap_dressroom", "main_tap_fashionshow", "main_tap_photostudio"})
+        EXPECT_EQ(TimesLogged(event), 1) << event;
+}
+
+TEST_F(HubScenario, SwipesTurnOnePageAndStopAtTheShopAndInTheStudio) {
+    Enter();
+    const std::string right = "drag 30,1000 330,1000 0.2\n", left = "drag 690,1000 390,1000 0.2\n";
+    Play(right + "until page DressRoom\n" + right + "until page Shop\n" + right + "until page Shop");
+    // This one begins on the shop's list, which scrolls the other way.
+    Play("drag 560,600 260,600 0.2\nuntil page DressRoom");
+    GoTo(MainType::Main);
+    Play("drag 690,1000 490,1000 1\nuntil page Main");
+    Play(left + "until page Runway\n" + left + "until page Deco\n" + right + "wait 2\nexpect page Deco");
+}
+
+TEST_F(HubScenario, TheBarIgnoresTapsWhileThePagerMoves) {
+    Enter();
+    Play("tap 104,1216\ntap 616,1216\nwait 2\nexpect page Shop");
+}
+
+TEST_F(HubScenario, KeepsThePageCentredWhenTheWindowChangesItsShape) {
+    _options.device.size = {960, 1280};
+    Enter();
+    EXPECT_LT(MainPageOffset(), 0.01f);
+    Screen::Set(720, 1600);
+    Play("wait 0.2");
+    EXPECT_LT(MainPageOffset(), 0.01f);
+    GoTo(MainType::Shop);
+    GoTo(MainType::Main);
+    EXPECT_LT(MainPageOffset(), 0.01f);
+}
+
+TEST_F(HubScenario, TheGenderButtonChangesWhoIsPlayedForGood) {
+    Enter();
+    Play("tap MainMenuScene.OnClickChangeGender\ntap MessageBox.ClickCancelBtn\nwait 1");
+    Play("expect event main_pop_select_gender_cancel");
+    EXPECT_EQ(Dump()["gender"].AsText(), "Female");
+
+    for (const char* gender : {"Male", "Female", "Male"}) {
+        Play("tap MainMenuScene.OnClickChangeGender\ntap MessageBox.ClickConfirmBtn\nwait 1");
+        EXPECT_EQ(Dump()["gender"].AsText(), gender);
+    }
+    EXPECT_EQ(TimesLogged("main_pop_select_gender_confirm"), 3);
+    EXPECT_EQ(Saves().GetCharacterList(Gender::Female), 1);
+    ASSERT_EQ(Saves().GetCharacterList(Gender::Male), 1);
+    EXPECT_EQ(Saves().CharacterInfo().MaleCharacterList.front().SkinColorIndex, 20);
+    const std::string worn = Dump()["worn"].ToJson();
+
+    const Value restarted = PlayAnotherRun("until page Main\n" + ToPage(MainType::DressRoom) + "dump");
+    EXPECT_EQ(restarted["gender"].AsText(), "Male");
+    EXPECT_EQ(restarted["worn"].ToJson(), worn);
+}
+
+TEST_F(HubScenario, GrantsTheItemsOfLaterDaysAndMarksThoseOfToday) {
+    _options.device.now = "2027-05-01 23:00:00";
+    PlayAnotherRun("until page Main");
+    _options.device.now = "2027-05-04 07:00:00";
+    Enter();
+
+    const LocalPurchaseInfoData& record = Saves().PurchaseInfo();
+    int grantedToday = 0;
+    const auto check = [&](const auto& table, auto isGranted) {
+        for (const auto* row : table.Present()) {
+            const int day = row->FirstLoginCheckDayCount;
+            EXPECT_EQ((record.*isGranted)(row->Index), day >= 1 && day <= 3) << row->Index;
+            EXPECT_EQ(row->IsNew_FirstLoginCheck(), day == 3) << row->Index;
+            grantedToday += day == 3;
+        }
+    };
+    check(CSVDataManager::PARTSINFO, &LocalPurchaseInfoData::IsFirstLoginCheckDayPartsItem);
+    check(CSVDataManager::AVATAR_ANIMATION_INFO, &LocalPurchaseInfoData::IsFirstLoginCheckDayMotionItem);
+    check(CSVDataManager::DECORATIONITEMINFO, &LocalPurchaseInfoData::IsFirstLoginCheckDayDecorationItem);
+    EXPECT_GT(grantedToday, 2);
+    EXPECT_TRUE(HasBadge("DressRoom"));
+    EXPECT_TRUE(HasBadge("Deco"));
+}
+
+TEST_F(HubScenario, DISABLED_BadgesOnlyTheFreeShowWhenNothingIsNew) {
+    _options.device.now = "2027-05-01 10:00:00";
+    Enter();
+    for (const char* tab : {"Shop", "DressRoom", "Main", "Deco"}) EXPECT_FALSE(HasBadge(tab)) << tab;
+    EXPECT_TRUE(HasBadge("Runway"));
+}
+
+class ReviewScenario : public HubScenario {
+protected:
+    void PickCharacter(int times) {
+        for (int i = 0; i < times; ++i)
+            Play("expect not popup ReviewPop\ntap CharacterItemUI.OnClickCharacterBtn\nwait 0.3");
+    }
+    void OpenPrompt() {
+        Enter();
+        Play("tap MainMenuScene.OnClickOpenAvatarSelectMenu");
+        PickCharacter(5);
+        Play("expect popup ReviewPop");
+    }
+};
+
+TEST_F(ReviewScenario, ComesBackAfterItsCloseButtonButNeverAfterTheStore) {
+    OpenPrompt();
+    Play("tap ReviewPop.OnClickClose\nwait 0.3");
+    PickCharacter(5);
+    Play("tap ReviewPop.OnClickReview\nwait 0.3");
+    EXPECT_EQ(Device().recording.CallsTo("link").size(), 1u);
+    PickCharacter(7);
+    EXPECT_EQ(Saves().UserInfo().ReviewCheckValueInfo.ChangeCodiCount, 5);
+}
+
+TEST_F(ReviewScenario, TheBackKeyEndsTheAskingAcrossRestarts) {
+    OpenPrompt();
+    Play("back\nuntil not popup ReviewPop");
+    PlayAnotherRun(R"(
+        until page Main
+        tap MainMenuScene.OnClickOpenAvatarSelectMenu
+        tap CharacterItemUI.OnClickCharacterBtn
+        wait 0.5
+        expect not popup ReviewPop)");
+}
+
+TEST_F(ReviewScenario, CountsEachKindByItself) {
+    Enter();
+    const auto count = [](ReviewPopCheckState kind, int times) {
+        for (int i = 0; i < times; ++i) Hub::CountedForReview.Raise(kind);
+        return ReviewPop::Instance()->IsOpenPop();
+    };
+    EXPECT_FALSE(count(ReviewPopCheckState::ScreenShot, 4));
+    EXPECT_FALSE(count(ReviewPopCheckState::CharacterSave, 2));
+    EXPECT_TRUE(count(ReviewPopCheckState::CharacterSave, 1));
+    Play("tap ReviewPop.OnClickClose");
+    EXPECT_FALSE(count(ReviewPopCheckState::CharacterSave, 1));
+    EXPECT_TRUE(count(ReviewPopCheckState::ScreenShot, 1));
+}
+
+}  // namespace

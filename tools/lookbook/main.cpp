@@ -15,7 +15,7 @@ void AddDollCommand(CLI::App& app, Lookbook::DollCommand& doll) {
     command.add_option("--skin", doll.skin, "Skin colour, #RRGGBB");
     command.add_option("--background", doll.background, "#RRGGBB, or clear");
     command.add_option("--clip", doll.clip, "FILE.glb or FILE.glb:NAME");
-    command.add_option("--time", doll.time, "Seconds into the clip")->check(CLI::Range(0, 600));
+    command.add_option("--time", doll.time, "Seconds into the clip")->check(CLI::Range(0.f, 600.f));
     command.add_option("--frames", doll.frames, "This many moments, spread over the clip")->check(CLI::Range(1, 32));
     command.add_flag("--blink", doll.blink, "Eyes closed");
     command

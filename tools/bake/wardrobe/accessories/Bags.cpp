@@ -142,9 +142,9 @@ void ShoulderBag(Item& item) {
     path.push_back(Crest(body, x));
     for (float t : {0.95f, 0.82f, 0.62f, 0.42f, 0.26f})
         path.push_back(Over(body, false, glm::mix(0.115f * size, x, t), glm::mix(top, crest, t)));
-    for (Vec2 round : {Vec2(2, 0.03f), Vec2(1.5f, 0.005f)}) {
+    for (Vec2 round : {Vec2(2, 0.042f), Vec2(1.45f, 0.012f)}) {
         Vertex& side = path.emplace_back(body.TorsoAt(round.x, top + round.y));
-        side.position += side.normal * 0.028f;
+        side.position += side.normal * (0.016f + 0.45f * body.Hollow(side.origin));
     }
     path.push_back(ends.vertices[1]);
     item.Add(Strap(path, item.recipe.Number("strapWidth", 0.008f), item.recipe.Tint("strap", pouch.fabric.trim)));

@@ -49,7 +49,7 @@ void Bouquet(Item& item) {
 }
 
 void Wand(Item& item) {
-    Raise(item, Rod(-0.05f, 0.2f, 0.0045f, kIvory)
+    Raise(item, Rod(-0.05f, 0.2f, 0.0065f, Lighten(item.recipe.Tint("ribbon"), 0.25f))
                     .Add(Bow(0.06f, 0.06f, item.recipe.Tint("ribbon")).Move({0, 0.175f, 0.004f})));
     Mesh star = Pillow(StarOutline(0.055f, 5, 0.52f), 0.016f).Tint(item.recipe.Tint("color"));
     Mesh gem = Pillow(HeartOutline(0.016f), 0.021f).Tint(item.recipe.Tint("ribbon")).Outline(0);
@@ -67,7 +67,7 @@ void Lollipop(Item& item) {
     Mesh sweet = Ellipsoid({0.052f, 0.014f, 0.052f}, 16, 4).Turn(kLeft, 90);
     sweet.Each([](Vertex& v) { v.uv = Vec2(v.position) / 0.106f + 0.5f; });
     Raise(item, sweet.Map(item.AddPanel(128, 128, swirl)).Move({0, 0.19f, 0}), {.gloss = 0.5f});
-    Raise(item, Rod(-0.04f, 0.15f, 0.004f, kIvory).Add(Bow(0.055f, 0.035f, colors.at(0)).Move({0, 0.128f, 0.004f})));
+    Raise(item, Rod(-0.04f, 0.15f, 0.0055f, Rgb(0xB9A2F0)).Add(Bow(0.055f, 0.035f, colors.at(0)).Move({0, 0.128f, 0.004f})));
 }
 
 void Fan(Item& item) {

@@ -114,7 +114,7 @@ Vec3 Body::AlongArm(float distance, float outward, float forward) const {
 Vertex Body::ArmAt(float angle, float reach) const {
     float distance = reach * ArmLength(), elbow = glm::distance(_doll.At("LowerArmL"), _shoulder);
     // The armpit stays behind when the arm is raised, which keeps the shoulder from pinching.
-    float carried = 0.62f + 0.18f * std::cos(angle);
+    float carried = 0.7f + 0.24f * std::cos(angle);
     Vec3 point = AlongArm(distance, _armOut(distance) * std::cos(angle), _armFront(distance) * std::sin(angle));
     Vertex vertex = At(point, Weights("ShoulderL")
                                   .Toward("UpperArmL", glm::mix(carried, 1.f, Ease(0.02f, 0.1f, distance)))
@@ -139,7 +139,7 @@ Weights Body::TorsoWeights(Vec3 point) const {
     Vec3 left(std::abs(point.x), point.y, point.z);
     Weights shoulder =
         Weights("ShoulderL")
-            .Toward("UpperArmL", 0.25f * Ease(0.06f * _size, 0.03f * _size, glm::distance(left, _shoulder)));
+            .Toward("UpperArmL", 0.3f * Ease(0.06f * _size, 0.03f * _size, glm::distance(left, _shoulder)));
     float onShoulder =
         Ease(0.35f, 0.85f, left.x / _shoulder.x) * Ease(_shoulder.y - 0.08f, _shoulder.y - 0.01f, point.y);
     return Weights("Hips")
@@ -182,7 +182,7 @@ Ring Body::HalfRing(int row) const {
     for (int column = 0; column <= 12; ++column) {
         // The armhole's corners are drawn in, which rounds it.
         bool corner = column == kHoleFront || column == kHoleBack;
-        float shift = !corner ? 0 : row == kHoleTop ? -0.007f : row == kHoleBottom ? 0.006f : 0;
+        float shift = !corner ? 0 : row == kHoleTop ? -0.004f : row == kHoleBottom ? 0.006f : 0;
         Vec3 point = row == 0 ? seam[(8 + (column * 2 + 1) / 3) % 16].position
                               : TorsoPoint(kPi * column / 12, _torso[row][0] + shift);
         if (column % 12 == 0) point.x = 0;
@@ -207,7 +207,7 @@ Mesh Body::Arm(const std::vector<Ring>& torso) const {
         for (int row = 0; row < kFirst; ++row) {
             float t = float(row) / kFirst;
             Vertex cap = Between(hole, arm, t);
-            Vec3 bulge = glm::normalize(cap.position - _shoulder) * 0.042f * _size * t * (1 - t);
+            Vec3 bulge = glm::normalize(cap.position - _shoulder) * 0.032f * t * (1 - t);
             cap.origin = cap.position += bulge * Ease(0.15f, 0.9f, height);
             rows[row].push_back(cap);
         }

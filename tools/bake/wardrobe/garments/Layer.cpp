@@ -198,7 +198,7 @@ void Layer::SewFrills(const Mesh& cloth) const {
         } else if (all([&](auto& v) { return v.origin.y < _hem + 0.01f; })) {
             Frill{frill.color, 0.03f, 14, 0.4f, frill.lace}.Sew(item, wanted("hem") ? edge : Ring());
         } else {
-            Frill{frill.color, 0.036f, 16, 0.62f, frill.lace, -kUp}.Sew(item, wanted("neck") ? edge : Ring());
+            Frill{frill.color, 0.036f, 16, 0.8f, frill.lace, -kUp}.Sew(item, wanted("neck") ? edge : Ring());
         }
     }
 }

@@ -26,7 +26,9 @@ public:
         for (int tier = 0; tier < tiers; ++tier) SewTier(tier, tiers);
         Draw();
         AddWaistband(_item, _body, _recipe, _fabric);
-        AddLegs(_item, _body, _recipe, std::min(_body.Waist() - _length + 0.055f, _body.Hip() - 0.07f));
+        // The legs go up as far as a swinging hem can show them.
+        float shown = 0.05f + std::max(_length - 0.4f, 0.f) * 0.32f;
+        AddLegs(_item, _body, _recipe, std::min(_body.Waist() - _length + shown, _body.Hip() - 0.07f));
     }
 
 private:
@@ -74,7 +76,7 @@ private:
         // The more room a striding leg has, the less the cloth needs to go with it.
         float stride = 0.55f * std::max(hip - point.y, 0.05f);
         float follow =
-            std::clamp(1.1f - 0.75f * clearance / stride, 0.4f, 1.f) * Ease(hip + 0.06f, hip - 0.1f, point.y);
+            std::clamp(1.32f - 0.8f * clearance / stride, 0.45f, 1.f) * Ease(hip + 0.06f, hip - 0.1f, point.y);
         return vertex.weights.Toward(Weights("Hips").Toward(legs, follow), Ease(hip + 0.06f, hip + 0.01f, point.y));
     }
 
@@ -162,7 +164,7 @@ private:
         if (!_recipe.Has("frill")) return;
         Frill{.color = _recipe.Tint("frill"),
               .width = _recipe.Number("frillWidth", 0.03f),
-              .waves = 24,
+              .waves = _recipe.Flag("frillTiers") ? 18 : 24,
               .flare = 0.35f + 0.7f * _flare / _length,
               .lace = _recipe.Flag("lace"),
               .hang = -kUp}

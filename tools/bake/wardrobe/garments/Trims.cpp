@@ -30,7 +30,7 @@ void Frill::Sew(Item& item, const Ring& edge) const {
         Vec3 onward = hang.value_or(glm::normalize(glm::cross(along, vertex.normal)));
         float crest = std::array{0.f, 0.75f, 1.f, 0.75f}[i % 4];
         vertex.uv = {std::array{0.f, 0.5f, 1.f, 0.5f}[i % 4], 0};
-        vertex.position += vertex.normal * 0.001f;
+        vertex.position += vertex.normal * 0.002f;
         top.push_back(vertex);
         vertex.position += (onward + vertex.normal * flare * (0.45f + 0.75f * crest)) * width;
         vertex.uv.y = 1;

@@ -51,8 +51,8 @@ private:
         float y = skin.origin.y, side = skin.origin.x < 0 ? -1 : 1;
         float legward = Ease(_body.Hip() - 0.03f, _body.Hip() - 0.12f, y);
         Vec3 middle = (_body.LegAt(0, y).position + _body.LegAt(kPi, y).position) / 2.f * Vec3(side, 1, 1);
-        Vec3 close = skin.origin + skin.normal * (_cut == "slim" || y < 0.45f ? 0.0045f : 0.0065f),
-             outward = close - middle;
+        bool snug = _cut == "slim" || y < 0.45f || y > _body.Waist() - 0.04f;
+        Vec3 close = skin.origin + skin.normal * (snug ? 0.0042f : 0.0065f), outward = close - middle;
         outward.y = 0;
         float reach = glm::length(outward), least = OverBoots() && y < 0.47f ? reach + 0.013f : reach;
         Vec3 point = close + outward / reach * (std::max(least, _radius(y)) - reach) * legward;

@@ -67,7 +67,8 @@ void Lollipop(Item& item) {
     Mesh sweet = Ellipsoid({0.052f, 0.014f, 0.052f}, 16, 4).Turn(kLeft, 90);
     sweet.Each([](Vertex& v) { v.uv = Vec2(v.position) / 0.106f + 0.5f; });
     Raise(item, sweet.Map(item.AddPanel(128, 128, swirl)).Move({0, 0.19f, 0}), {.gloss = 0.5f});
-    Raise(item, Rod(-0.04f, 0.15f, 0.0055f, Rgb(0xB9A2F0)).Add(Bow(0.055f, 0.035f, colors.at(0)).Move({0, 0.128f, 0.004f})));
+    Raise(item,
+          Rod(-0.04f, 0.15f, 0.0055f, Rgb(0xB9A2F0)).Add(Bow(0.055f, 0.035f, colors.at(0)).Move({0, 0.128f, 0.004f})));
 }
 
 void Fan(Item& item) {

@@ -75,8 +75,8 @@ private:
         Weights legs = left.Mirrored().Toward(left, Ease(-apart, apart, point.x));
         // The more room a striding leg has, the less the cloth needs to go with it.
         float stride = 0.55f * std::max(hip - point.y, 0.05f);
-        float follow =
-            std::clamp(1.32f - 0.8f * clearance / stride, 0.45f, 1.f) * Ease(hip + 0.06f, hip - 0.1f, point.y);
+        float follow = std::clamp(1.32f - 0.8f * clearance / stride, _swings ? 0.45f : 1.f, 1.f) *
+                       Ease(hip + 0.06f, hip - 0.1f, point.y);
         return vertex.weights.Toward(Weights("Hips").Toward(legs, follow), Ease(hip + 0.06f, hip + 0.01f, point.y));
     }
 

@@ -24,6 +24,7 @@ public:
     void ShowGradeBarEffect();
 
 private:
+    void ShowFans(int fans);
     Routine UpdataSliderRoutine(float ratio);
     void FillTo(float reached);
     void TintGauge(const Color& color);

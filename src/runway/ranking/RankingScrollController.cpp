@@ -1,0 +1,29 @@
+#include "runway/ranking/RankingScrollController.h"
+
+#include "avatar/MainSceneAvatarController.h"
+#include "data/saves/OffLineDataManager.h"
+#include "data/saves/RecordLists.h"
+#include "engine/reflect/Describe.h"
+#include "engine/widgets/graphics/Text.h"
+
+namespace Lumo {
+
+DESCRIBE(RankingScrollController, TableViewControllerBase) {
+    MEMBERS(_baseHeight, _myNickNameText, _myRankText, _myFanCountText);
+}
+
+void RankingScrollController::LoadData() {
+    _tableData = FanRanking::Build(MainSceneAvatarController::Instance()->CurrentGender());
+    _myData = *RecordLists::Find(_tableData, &FanRanking::Entry::isMe, true);
+    UpdateMyRank();
+    UpdateContents();
+    SortingCellAt(SortingCellType::Middle, _myData.ranking - 1);
+}
+
+void RankingScrollController::UpdateMyRank() {
+    _myFanCountText->SetText(std::to_string(_myData.fanCount));
+    _myNickNameText->SetText(OffLineDataManager::Instance().UserInfo().NickName());
+    _myRankText->SetText(std::to_string(_myData.ranking));
+}
+
+}  // namespace Lumo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/scene/SceneBase.h"
+#include "core/sound/SoundManager.h"
+
+namespace Lumo {
+
+/// The root of the Contents scene: it opens the show, lends it the music, and leads back to the hub.
+class RunwayScene : public SceneBase {
+public:
+    RunwayScene() : SceneBase("Contents", SceneType::Contents) {}
+
+    /// Lets time run again, fades out and loads the hub. Asking again meanwhile does nothing.
+    static void ReturnToMain();
+
+protected:
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+private:
+    Routine InitContentScene();
+    static Routine Leave();
+    void PlayShowMusic();
+    static void RestoreMainMusic();
+
+    SoundHandle InGameBgm;
+    bool _isLeaving = false;
+
+    REFLECTED(RunwayScene)
+};
+
+}  // namespace Lumo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/lists/TableViewCell.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Lumo {
+
+struct ContentsListCSVData;
+class ContentsMenuScene;
+
+/// One show of the list, which a tap starts. An advertisement show cannot be tapped in offline mode.
+class ContentsScrollItem : public TableViewCell<const ContentsListCSVData*> {
+public:
+    void UpdateContent(const ContentsListCSVData* const& row) override;
+    void UpdateUI();
+    void OnClickClickContents();
+
+private:
+    Ref<ContentsMenuScene> _contentsMenu;
+    Ref<Image> _bgImage;
+    Ref<Text> _titleText, _fanCountText;
+    Ref<Button> _contentsMenuButton;
+
+    const ContentsListCSVData* _currentData = nullptr;
+
+    REFLECTED(ContentsScrollItem)
+};
+
+}  // namespace Lumo

@@ -14,6 +14,7 @@
 #include "delivery/login/LoginUtility.h"
 #include "delivery/network/PacketManager.h"
 #include "engine/assets/TextAsset.h"
+#include "runway/ContentsDataManager.h"
 #include "platform/Device.h"
 #include "scenes/LocalNotificationUtility.h"
 #include "scenes/ReviewPop.h"
@@ -98,6 +99,13 @@ void WireNotifications() {
     };
 }
 
+void WireRunway() {
+    LocalUserInfoData::Game.LastShowFanCount = [] {
+        const auto handOff = ContentsDataManager::Instance();
+        return handOff ? handOff->AddFanCount() : 0;
+    };
+}
+
 void WireHub() {
     Hub::Uses.shownPage = [] {
         const auto bar = BottomMenuContoller::Instance();
@@ -121,6 +129,7 @@ void WireFloors() {
     WireDelivery();
     WireHouseAdvertisement();
     WireNotifications();
+    WireRunway();
     WireHub();
 }
 

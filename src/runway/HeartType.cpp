@@ -1,6 +1,7 @@
 #include "runway/HeartType.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/graphics/Image.h"
 

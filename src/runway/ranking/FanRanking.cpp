@@ -21,7 +21,7 @@ Entry Newcomer(const FanRankCSVData& rival) {
 }
 
 void AddPlayer(Entries& league) {
-    if (RecordLists::Find(league, &Entry::isMe, true)) return;
+    if (FanRanking::FindPlayer(league)) return;
     league.insert(league.begin(), {.isMe = true, .nickName = OffLineDataManager::Instance().UserInfo().NickName()});
 }
 
@@ -59,6 +59,11 @@ Entries FanRanking::RemoveOverlapData(const Entries& originList, Entries addList
     return addList;
 }
 
+Entry* FanRanking::FindPlayer(Entries& entries) {
+    const auto found = std::find_if(entries.begin(), entries.end(), [](const Entry& entry) { return entry.isMe; });
+    return found == entries.end() ? nullptr : &*found;
+}
+
 Entries FanRanking::Build(Gender gender) {
     Entries& league = LeagueOf(gender);
     const Entries joining = RemoveOverlapData(league, AddFirstLoginDayList(FanRankUtility::GetFanRankList()));
@@ -69,7 +74,7 @@ Entries FanRanking::Build(Gender gender) {
 
 Entries FanRanking::Renumber(Gender gender) {
     Entries& league = LeagueOf(gender);
-    if (Entry* player = RecordLists::Find(league, &Entry::isMe, true))
+    if (Entry* player = FindPlayer(league))
         player->fanCount = OffLineDataManager::Instance().UserInfo().GetFanCount(gender);
 
     // The stored order stays, for it decides between equal counts.

@@ -20,6 +20,9 @@ struct FanRanking {
     /// Those of `addList` who are not in `originList`.
     static Entries RemoveOverlapData(const Entries& originList, Entries addList);
 
+    /// Null when the player is not among them.
+    static Entry* FindPlayer(Entries& entries);
+
     /// Lets the player and the rivals whose day has come join, and then does as `Renumber`.
     static Entries Build(Gender gender);
     /// Ranks the league by fans and saves it. Gives it in that order, without the rivals whose row is gone.

@@ -2,7 +2,6 @@
 
 #include "avatar/MainSceneAvatarController.h"
 #include "data/saves/OffLineDataManager.h"
-#include "data/saves/RecordLists.h"
 #include "engine/reflect/Describe.h"
 #include "engine/widgets/graphics/Text.h"
 
@@ -14,7 +13,7 @@ DESCRIBE(RankingScrollController, TableViewControllerBase) {
 
 void RankingScrollController::LoadData() {
     _tableData = FanRanking::Build(MainSceneAvatarController::Instance()->CurrentGender());
-    _myData = *RecordLists::Find(_tableData, &FanRanking::Entry::isMe, true);
+    _myData = *FanRanking::FindPlayer(_tableData);
     UpdateMyRank();
     UpdateContents();
     SortingCellAt(SortingCellType::Middle, _myData.ranking - 1);

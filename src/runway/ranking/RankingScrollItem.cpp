@@ -7,6 +7,7 @@
 #include "data/tables/ShowLookups.h"
 #include "data/text/LanguageUtility.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/graphics/Image.h"

@@ -5,6 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "delivery/analytics/AnalyticsEventLog.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/graphics/Image.h"

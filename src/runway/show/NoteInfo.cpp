@@ -2,6 +2,7 @@
 
 #include "data/saves/OffLineDataManager.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/WidgetRect.h"
 #include "engine/tween/Tween.h"

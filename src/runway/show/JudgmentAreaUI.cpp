@@ -35,7 +35,8 @@ constexpr std::array<NoteKind, 3> NoteKinds{{
 }};
 
 const NoteKind* KindOf(NoteTypeEnum type) {
-    const auto* found = std::find_if(NoteKinds.begin(), NoteKinds.end(), [type](auto& kind) { return kind.type == type; });
+    const auto* found =
+        std::find_if(NoteKinds.begin(), NoteKinds.end(), [type](auto& kind) { return kind.type == type; });
     return found == NoteKinds.end() ? nullptr : found;
 }
 

@@ -54,7 +54,8 @@ void RunwayGameModeController::SetInGameData() {
     const auto& show = ContentsDataManager::Instance()->ContentsInGameData();
     if (!show) return;
     for (const NoteTableCSVData* row : NoteUtility::GetNoteGroupData(show->NoteGroupIndex))
-        _noteDataLists.push_back({row->NoteIndex, row->NoteCreateTime, row->NotePosition, row->NoteHeight, row->NoteType});
+        _noteDataLists.push_back(
+            {row->NoteIndex, row->NoteCreateTime, row->NotePosition, row->NoteHeight, row->NoteType});
     _contensIndex = show->ContentsIndex;
 }
 

@@ -64,7 +64,8 @@ void RunwayGameModeUI::Fire(Image& flash) {
     Tweens::Clear(scaleTween);
     Tweens::Clear(alphaTween);
     alphaTween = &Tweens::Alpha(node, 1, OneFlashSeconds).OnComplete([&flash] { flash.SetAlpha(0); });
-    scaleTween = &Tweens::Scale(node, _flashScale, OneFlashSeconds).OnComplete([&node] { node.SetLocalScale(Vec3(0)); });
+    scaleTween =
+        &Tweens::Scale(node, _flashScale, OneFlashSeconds).OnComplete([&node] { node.SetLocalScale(Vec3(0)); });
 }
 
 void RunwayGameModeUI::OnClickPause() {

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "avatar/MainSceneAvatarController.h"
 #include "core/CommonUtility.h"
 #include "core/GameManager.h"
 #include "core/scene/SceneBase.h"
@@ -107,6 +108,10 @@ void WireRunway() {
 }
 
 void WireHub() {
+    LocalUserInfoData::Game.CurrentGender = [] {
+        const auto avatars = MainSceneAvatarController::Instance();
+        return avatars ? avatars->CurrentGender() : Gender::Female;
+    };
     Hub::Uses.shownPage = [] {
         const auto bar = BottomMenuContoller::Instance();
         return bar ? std::optional(bar->GetMainType()) : std::nullopt;

@@ -2,11 +2,11 @@
 #include "data/saves/StoredPicture.h"
 #include "data/tables/CSVDataManager.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/World.h"
 #include "engine/widgets/graphics/Image.h"
 #include "scenes/ReviewPop.h"
 #include "scenes/hub/BottomMenuContoller.h"
 #include "scenes/hub/MainMenuScene.h"
+#include "tests/scenarios/FirstStart.h"
 #include "tests/scenarios/HubScenario.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST_F(HubScenario, MakesOneDefaultCharacterOnTheFirstEntryOnly) {
     EXPECT_LT((TimeUtility::GetCurrentTime() - Saves().UserInfo().LastLoginTime()).TotalSeconds(), 5);
 }
 
-TEST_F(HubScenario, DISABLED_TheBarReachesEveryPageAndPreparesItOnce) {
+TEST_F(HubScenario, TheBarReachesEveryPageAndPreparesItOnce) {
     Enter();
     for (MainType page : {MainType::Shop, MainType::Runway, MainType::DressRoom, MainType::Main, MainType::Deco})
         GoTo(page);
@@ -117,11 +117,59 @@ TEST_F(HubScenario, GrantsTheItemsOfLaterDaysAndMarksThoseOfToday) {
     EXPECT_TRUE(HasBadge("Deco"));
 }
 
-TEST_F(HubScenario, DISABLED_BadgesOnlyTheFreeShowWhenNothingIsNew) {
+TEST_F(HubScenario, BadgesOnlyTheFreeShowWhenNothingIsNew) {
     _options.device.now = "2027-05-01 10:00:00";
     Enter();
     for (const char* tab : {"Shop", "DressRoom", "Main", "Deco"}) EXPECT_FALSE(HasBadge(tab)) << tab;
     EXPECT_TRUE(HasBadge("Runway"));
+}
+
+TEST_F(HubScenario, TheRecommendedApplicationsTakeTurnsAndStartAfreshWithThePage) {
+    const std::string tap = "tap MainMenuScene.OnClickRecommendApp\n";
+    Play("until page Main\n" + tap + "wait 3.5\n" + tap + ToPage(MainType::Shop) + ToPage(MainType::Main) + tap);
+    const std::vector<Testing::Call> links = Device().recording.CallsTo("link");
+    ASSERT_EQ(links.size(), 3u);
+    EXPECT_NE(links[0].details, links[1].details);
+    EXPECT_EQ(links[0].details, links[2].details);
+}
+
+/// A first start from the logo on, which ends without the downloaded content.
+class BuiltInScenario : public HubScenario {
+protected:
+    BuiltInScenario() { _options.game.firstScene = "Logo"; }
+
+    void UseEveryPage() {
+        ASSERT_FALSE(CSVDataManager::PARTSINFO.Downloaded());
+        const std::string worn = Dump()["worn"].ToJson();
+        GoTo(MainType::DressRoom);
+        Play(R"(
+            tap DressRoomCategoryScrollItemUI.OnClickIcon#2
+            tap DressRoomPartItemUI.OnClickItem#2
+            tap DressRoomUI.OnClickApplyCharacter)");
+        GoTo(MainType::Main);
+        EXPECT_NE(Dump()["worn"].ToJson(), worn);
+        Play("tap MainMenuScene.OnClickChangeGender\ntap MessageBox.ClickConfirmBtn\nwait 1");
+        EXPECT_EQ(Dump()["worn"].Size(), Value::FromJson(worn).Size());
+        for (MainType page : {MainType::Shop, MainType::Runway, MainType::Deco}) GoTo(page);
+    }
+};
+
+TEST_F(BuiltInScenario, TheHubServesAPlayerWhoDeclinedTheDownload) {
+    Play(Drive::FirstStart::ToHubWithoutDownload);
+    GoTo(MainType::Shop);
+    Play("expect target StoreScrollItem.OnClickBuy");
+    GoTo(MainType::Main);
+    UseEveryPage();
+}
+
+TEST_F(BuiltInScenario, TheHubServesAPlayerWhoseDownloadFailed) {
+    _options.device.settings["content_root"] = _folder / "no-server";
+    Play(Drive::FirstStart::AnswerQuestions + Drive::FirstStart::PressStart);
+    GoTo(MainType::Shop);
+    Play("expect text SHOP_EMPTY\nexpect not target StoreScrollItem.OnClickBuy");
+    EXPECT_EQ(Saves().PurchaseInfo().PrevAdPackage, 0);
+    GoTo(MainType::Main);
+    UseEveryPage();
 }
 
 class ReviewScenario : public HubScenario {

@@ -2,8 +2,6 @@
 
 #include "avatar/MainSceneAvatarController.h"
 #include "data/tables/ServiceLookups.h"
-#include "delivery/login/LoginManager.h"
-#include "platform/Mailbox.h"
 #include "platform/desktop/HouseAdvertising.h"
 #include "tests/scenarios/HubScenario.h"
 #include "unlocks/store/PackageItemUtility.h"
@@ -85,15 +83,6 @@ TEST_F(ShopScenario, AStartedPackageIsNoLongerOfferedWhenItsBoxIsDismissed) {
     EXPECT_FALSE(IsOnOffer());
 }
 
-TEST_F(ShopScenario, IsEmptyOffline) {
-    Enter();
-    LoginManager::Instance().ErrorMsgProcess("no route");
-    GoTo(MainType::Shop);
-    Play("expect text SHOP_EMPTY");
-    EXPECT_FALSE(IsOnOffer());
-    EXPECT_EQ(Record().PrevAdPackage, 0);
-}
-
 TEST_F(ShopScenario, ThePopUpSellsTheSameOfferAsThePage) {
     Enter();
     StorePopup::Instance()->OpenPop();
@@ -136,7 +125,7 @@ TEST_F(InterstitialScenario, ComesWithEveryNthApplyWhichGoesThroughEvenWhenItFai
     EXPECT_EQ(Calls("ad", "show").size(), 1u);
 }
 
-TEST_F(InterstitialScenario, DISABLED_ComesBeforeEveryNthRankingWhichOpensEvenWhenItFails) {
+TEST_F(InterstitialScenario, ComesBeforeEveryNthRankingWhichOpensEvenWhenItFails) {
     Enter();
     const int every = ADCountUtility::GetADCountDataInfo("MAIN_FANRANK")->ViewADCount;
     for (int opening = 1; opening <= 2 * every; ++opening) {

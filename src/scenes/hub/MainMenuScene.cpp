@@ -16,6 +16,7 @@
 #include "runway/grades/GradeUI.h"
 #include "runway/ranking/RankingPop.h"
 #include "scenes/options/OptionPop.h"
+#include "scenes/promotion/AppRecommendIcon.h"
 #include "ui/messages/LoadingBlockUtility.h"
 #include "ui/messages/MessageBoxUtility.h"
 #include "unlocks/ads/ADGate.h"
@@ -35,24 +36,27 @@ MainSceneAvatarController& Avatars() {
 }  // namespace
 
 DESCRIBE(MainMenuScene, MenuSceneBase) {
-    MEMBERS(_optionPop, _uiGroup, _subCanvas, _avatarTransform, _playButtonAdImage, _femaleSkinIndex, _maleSkinIndex);
-    MEMBERS(OnClickPlayGame, OnClickOpenSetting, OnClickChangeGender, OnClickOpenAvatarSelectMenu, OnClickRanking,
-            OnClickeOpenGrade);
+    MEMBERS(_optionPop, _uiGroup, _subCanvas, _avatarTransform, _gradeUI, _appRecommend, _playButtonAdImage,
+            _femaleSkinIndex, _maleSkinIndex);
+    MEMBERS(OnClickPlayGame, OnClickOpenSetting, OnClickChangeGender, OnClickOpenAvatarSelectMenu, OnClickRecommendApp,
+            OnClickRanking, OnClickeOpenGrade);
 }
 
 void MainMenuScene::Initialize(Node& parent) {
     PlaceUnder(parent);
     Avatars().SetAvatar(MainType::Main);
-    InitMainMenu();
+    StartRoutine(InitMainMenu());
 }
 
-void MainMenuScene::InitMainMenu() {
+Routine MainMenuScene::InitMainMenu() {
     AnalyticsEventLog::LogEvent(AnalyticsEvent::main_tap_main);
     ShowControls(true);
     DressAvatar();
     // After a show it is the Runway page that counts the new fans up.
+    if (!ContentsDataManager::Instance()->IsAddFan()) _gradeUI->UpdateUI(false);
     OffLineDataManager::Instance().UserInfo().UpdateContetnsCoolTimeList();
     UpdateAdImage();
+    co_await _appRecommend->AppRecommendProcess();
 }
 
 void MainMenuScene::DressAvatar() {
@@ -85,6 +89,7 @@ void MainMenuScene::OnDisabled() {
 
 void MainMenuScene::Clear() {
     ShowControls(false);
+    _appRecommend->Stop();
 }
 
 void MainMenuScene::DefaultCharacterCaptureSet(bool enable) {
@@ -99,8 +104,9 @@ void MainMenuScene::ShowControls(bool visible) {
 
 void MainMenuScene::OnClickPlayGame() {
     const ContentsListCSVData* show = ContentsListUtility::GetContentsData(FreeShowIndex);
-    if (!show) return;
+    if (!show || ShowStart::IsUnderWay()) return;
     ContentsDataManager::Instance()->SetData(show, Avatars().CurrentGender());
+    ShowStart::ContentsStart(ShowStart::From::PlayButton);
 }
 
 void MainMenuScene::OnClickOpenSetting() {
@@ -124,6 +130,7 @@ Routine MainMenuScene::ChangeGender() {
     co_await Avatars().ChangeGender(toFemale ? Gender::Female : Gender::Male,
                                     toFemale ? _femaleSkinIndex : _maleSkinIndex);
     DressAvatar();
+    _gradeUI->UpdateUI(false);
     AnalyticsEventLog::LogEvent(AnalyticsEvent::main_pop_select_gender_confirm);
 }
 
@@ -131,12 +138,19 @@ void MainMenuScene::OnClickOpenAvatarSelectMenu() {
     CharacterSoltScrollController::Instance()->LoadData(false);
 }
 
+void MainMenuScene::OnClickRecommendApp() {
+    AnalyticsEventLog::LogEvent(AnalyticsEvent::main_btn_recommend);
+    _appRecommend->OpenStorePage();
+}
+
 void MainMenuScene::OnClickRanking() {
     AnalyticsEventLog::LogEvent(AnalyticsEvent::main_btn_ranking);
+    ADGate::CountFanRanking(*this, [] { RankingPop::Instance()->OpenPop(); });
 }
 
 void MainMenuScene::OnClickeOpenGrade() {
     AnalyticsEventLog::LogEvent(AnalyticsEvent::main_ui_grade);
+    GradePop::Instance()->OpenPop();
 }
 
 }  // namespace Lumo

@@ -10,6 +10,7 @@ class Image;
 
 namespace Lumo {
 
+class AppRecommendIcon;
 class GradeUI;
 class OptionPop;
 
@@ -26,6 +27,7 @@ public:
     /// Asks, then plays on as the other gender's newest saved character.
     void OnClickChangeGender();
     void OnClickOpenAvatarSelectMenu();
+    void OnClickRecommendApp();
     void OnClickRanking();
     void OnClickeOpenGrade();
 
@@ -33,7 +35,8 @@ protected:
     void OnDisabled() override;
 
 private:
-    void InitMainMenu();
+    /// Prepares the page, then runs the recommended applications' loop until the page is hidden.
+    Routine InitMainMenu();
     void Clear();
     void ShowControls(bool visible);
     /// As the main avatar. Without one of this gender, the newest saved character becomes that.
@@ -46,6 +49,7 @@ private:
     /// Where the avatar's soles stand.
     Ref<Node> _avatarTransform;
     Ref<GradeUI> _gradeUI;
+    Ref<AppRecommendIcon> _appRecommend;
     Ref<Image> _playButtonAdImage;
     /// The skin of a gender's first character, when the gender button makes it.
     int _femaleSkinIndex = 10;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/assets/AssetSource.h"
 
@@ -17,6 +18,34 @@ void Premultiply(Bitmap& bitmap) {
     for (Pixel& p : bitmap.Pixels()) {
         if (p.a != 255) p = {Scaled(p.r, p.a), Scaled(p.g, p.a), Scaled(p.b, p.a), p.a};
     }
+}
+
+Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
+    // Every other channel at a time, so that each sum has sixteen bits to itself.
+    constexpr uint32_t Alternate = 0x00FF00FF, Rounding = 0x00020002;
+    uint32_t even = Rounding, odd = Rounding;
+    for (const Pixel pixel : {a, b, c, d}) {
+        even += std::bit_cast<uint32_t>(pixel) & Alternate;
+        odd += std::bit_cast<uint32_t>(pixel) >> 8 & Alternate;
+    }
+    return std::bit_cast<Pixel>((even >> 2 & Alternate) | (odd >> 2 & Alternate) << 8);
+}
+
+/// The next smaller level of a premultiplied picture. An odd side loses its middle line, so that its ends stay put.
+Bitmap NextLevel(const Bitmap& level) {
+    const int width = level.Width(), height = level.Height();
+    Bitmap next(std::max(width / 2, 1), std::max(height / 2, 1));
+    const auto firstOfPair = [](int i, int size) { return 2 * i + (size > 1 && 4 * i > size ? size % 2 : 0); };
+    const int across = width > 1, down = height > 1;
+    for (int y = 0; y < next.Height(); ++y) {
+        const Pixel* upper = &level.At(0, firstOfPair(y, height));
+        const Pixel* lower = &level.At(0, firstOfPair(y, height) + down);
+        for (int x = 0; x < next.Width(); ++x) {
+            const int from = firstOfPair(x, width);
+            next.At(x, y) = Mean(upper[from], upper[from + across], lower[from], lower[from + across]);
+        }
+    }
+    return next;
 }
 
 GLuint SamplerFor(bool repeats, bool reduced) {
@@ -113,8 +142,13 @@ void Texture::UploadPicture() const {
     while (std::max(bitmap.Width(), bitmap.Height()) > std::max(largest, 1)) bitmap = bitmap.Halved();
     _isOpaque = bitmap.IsOpaque();
     if (!_isOpaque) Premultiply(bitmap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.Pixels().data());
+    // The levels are made here, because a software renderer takes a whole frame's time to make them.
+    for (int level = 0;; ++level, bitmap = NextLevel(bitmap)) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.Pixels().data());
+        if (bitmap.Width() == 1 && bitmap.Height() == 1) break;
+    }
+    _hasLevels = true;
 }
 
 void Texture::UploadCoverageRows() const {

@@ -142,9 +142,10 @@ protected:
         ASSERT_FALSE(CSVDataManager::PARTSINFO.Downloaded());
         const std::string worn = Dump()["worn"].ToJson();
         GoTo(MainType::DressRoom);
+        // The ten hairstyles at the top are those of the download.
         Play(R"(
             tap DressRoomCategoryScrollItemUI.OnClickIcon#2
-            tap DressRoomPartItemUI.OnClickItem#2
+            tap DressRoomPartItemUI.OnClickItem#11
             tap DressRoomUI.OnClickApplyCharacter)");
         GoTo(MainType::Main);
         EXPECT_NE(Dump()["worn"].ToJson(), worn);

@@ -57,6 +57,16 @@ TEST_F(OptionsScenario, RemindersFollowTheirSwitchAndKeepToTheirHours) {
     EXPECT_TRUE(Pending().empty()) << "also when they were still being scheduled";
 }
 
+TEST_F(OptionsScenario, TheFreeShowAddsItsReminderToThoseOfTheTable) {
+    Open();
+    Play("tap OptionPop.OnClickLocalPush\ntap OptionPop.OnClickClose\nwait 1");
+    const size_t fromTable = Pending().size();
+    Play("tap MainMenuScene.OnClickPlayGame\nuntil scene Contents");
+    std::vector<Testing::Call> pending = Pending();
+    EXPECT_EQ(pending.size(), fromTable + 1);
+    EXPECT_EQ(std::erase_if(pending, [](Testing::Call& call) { return call.details["delay"] == "21600"; }), 1u);
+}
+
 TEST_F(OptionsScenario, OnlyYesChangesTheLanguage) {
     Open();
     Play("tap OptionPop.OnClickLanguagePop");

@@ -22,6 +22,7 @@ public:
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+    bool WaitsForDragThreshold() const override { return false; }
     void OnClickRotate();
 
 private:

@@ -1,5 +1,6 @@
 #include "studio/sharing/ShareUtility.h"
 
+#include "avatar/MainSceneAvatarController.h"
 #include "core/CommonUtility.h"
 #include "data/text/LanguageUtility.h"
 #include "platform/Device.h"
@@ -14,6 +15,17 @@ namespace {
 /// In seconds; the flash has faded by then.
 constexpr float ShareDelay = 0.3f;
 
+/// The callback for a capture that is about to start. The doll does not blink until it has reported.
+CaptureScreenShotUtility::Callback AfterCapture(std::function<void()> succeeded) {
+    const auto avatars = MainSceneAvatarController::Instance();
+    const Ref<AvatarController> rig = avatars ? avatars->Avatar() : nullptr;
+    if (rig) rig->HoldEyesOpen(true);
+    return [rig, succeeded](bool success, const std::string& error) {
+        if (rig) rig->HoldEyesOpen(false);
+        success ? succeeded() : MessageBoxUtility::MessageBoxConfirm(error);
+    };
+}
+
 void ShareTempPicture() {
     ShareUtility::ShareTexture("", LanguageUtility::GetDescription("MAIN_SHARE_CONTENTS"),
                                LanguageUtility::GetDescription("SHARE_TITLE"),
@@ -23,18 +35,13 @@ void ShareTempPicture() {
 }  // namespace
 
 void ShareUtility::ScreenShotCapture() {
-    CaptureScreenShotUtility::CaptureScreenShotPicture([](bool success, const std::string& error) {
-        if (!success) return MessageBoxUtility::MessageBoxConfirm(error);
-        Hub::CountedForReview.Raise(ReviewPopCheckState::ScreenShot);
-    });
+    CaptureScreenShotUtility::CaptureScreenShotPicture(
+        AfterCapture([] { Hub::CountedForReview.Raise(ReviewPopCheckState::ScreenShot); }));
 }
 
 void ShareUtility::ScreenShotCaptureAndShare() {
-    const auto share = [](bool success, const std::string& error) {
-        if (!success) return MessageBoxUtility::MessageBoxConfirm(error);
-        CommonUtility::InvokeDelay(ShareTempPicture, ShareDelay);
-    };
-    CaptureScreenShotUtility::CaptureScreenShotLocalTemp(share, true, true, false);
+    CaptureScreenShotUtility::CaptureScreenShotLocalTemp(
+        AfterCapture([] { CommonUtility::InvokeDelay(ShareTempPicture, ShareDelay); }), true, true, false);
 }
 
 void ShareUtility::ShareTexture(const std::string& subject, const std::string& bodyText, const std::string& title,

@@ -98,6 +98,7 @@ Bounds DollViewer::Wear(const Model& part) {
     if (part.extras["heel"].IsNumber()) _doll->SetLocalPosition({0, part.extras["heel"].AsFloat(), 0});
     const std::vector<Node*> nodes = part.Instantiate(Node::Create("Part", _doll));
     Attach(part, nodes);
+    MeshRenderer::ChooseVariants(*_doll);
 
     Bounds bounds;
     for (Node* node : nodes) {

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 constexpr Color Backdrop{0.93f, 0.9f, 0.97f, 1};
 constexpr std::array<Color, 4> Skins = {
-    {{1, 0.88f, 0.81f, 1}, {0.93f, 0.73f, 0.58f, 1}, {0.7f, 0.47f, 0.32f, 1}, {0.42f, 0.26f, 0.18f, 1}}};
+    {{1, 0.88f, 0.81f, 1}, {0.93f, 0.73f, 0.58f, 1}, {0.7f, 0.47f, 0.32f, 1}, {0.39f, 0.23f, 0.16f, 1}}};
 constexpr int RandomOutfits = 24, MotionFrames = 8;
 
 /// How the items of a category are shown.
@@ -57,6 +57,11 @@ public:
         for (const auto& shelf : _closet.Shelves()) {
             if (!shelf.second.items.empty()) write("items/" + prefix + shelf.first, [&] { return Items(shelf.first); });
         }
+        for (const std::string& item : _closet.Shelves().at("HairAccessory").items) {
+            write("pairs/" + item, [&] { return WithEveryHair("HairAccessory", item); });
+        }
+        write("pairs/" + prefix + "earrings",
+              [&] { return WithEveryHair("EarRing", _closet.Shelves().at("EarRing").items.at(0)); });
         for (const fs::directory_entry& file : fs::directory_iterator(_build / "models/motions")) {
             const std::string name = file.path().stem().string();
             if (("_" + name).find("_" + prefix) != std::string::npos)
@@ -111,6 +116,18 @@ private:
         }
         const int views = static_cast<int>(framing.views.size());
         return MakeSheet(pictures, 2300 / (framing.size.x * views) * views);
+    }
+
+    Bitmap WithEveryHair(const std::string& category, const std::string& item) {
+        std::vector<Bitmap> pictures;
+        Outfit outfit = _closet.DefaultOutfit();
+        outfit[category] = item;
+        for (const std::string& hair : _closet.Shelves().at("Hair").items) {
+            outfit["Hair"] = hair;
+            Stand(outfit, Skins[1]);
+            for (const char* view : {"face-quarter", "face-back"}) pictures.push_back(Take(view, {240, 300}));
+        }
+        return MakeSheet(pictures, 8);
     }
 
     /// The same on every run, so that two runs can be compared.

@@ -4,6 +4,7 @@
 #include "avatar/rig/PartsController.h"
 #include "engine/anim/SpringDynamics.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/model/MeshRenderer.h"
 #include "engine/render/model/Model.h"
 
 namespace Lumo {
@@ -63,6 +64,7 @@ void AvatarPartsController::SetEquip(int costumeIndex) {
     _equipPartsList.push_back({row, part});
     _equipPartsInfo = _equipPartsInfo | row->Parts;
     if (row->Parts == Parts::Eyes) _eyeParts = part;
+    MeshRenderer::ChooseVariants(GetNode());
     UpdateAvatarHeight();
     OutfitChanged.Raise();
 }
@@ -170,6 +172,7 @@ void AvatarPartsController::TakeOff(int costumeIndex) {
     std::erase_if(_equipPartsList, [&](const EquipPartsInfo& other) { return other.partsData == worn.partsData; });
     _equipPartsInfo = Without(_equipPartsInfo, worn.partsData->Parts);
     RemovePartsObject(worn.PartsDataInfo);
+    MeshRenderer::ChooseVariants(GetNode());
     UpdateAvatarHeight();
 }
 

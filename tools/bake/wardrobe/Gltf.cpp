@@ -153,21 +153,36 @@ public:
     std::string Write() {
         _document.Node("Root");
         for (const Chain& chain : _item.chains) AddChain(chain);
-        int node = _document.AddNode("Mesh", _item.dummy, _item.dummy.empty() ? Vec3(0) : _item.doll.At(_item.dummy));
-        _origin = _document.PlaceOf(node);
-        _document.model.nodes[node].mesh = 0;
-        _document.model.meshes.emplace_back();
-        for (const Item::Surface& surface : _item.surfaces) AddSurface(surface);
-        if (_item.dummy.empty()) {
-            AddSkin();
-            _document.model.nodes[node].skin = 0;
+        if (!_item.dummy.empty()) _origin = _item.doll.At(_item.dummy);
+        std::vector<Variant> variants;
+        for (const Item::Surface& surface : _item.surfaces) {
+            if (std::ranges::count(variants, surface.variant) == 0) variants.push_back(surface.variant);
         }
-        if (_item.heel > 0) _document.model.scenes[0].extras = Json(Json::Object{{"heel", Json(double(_item.heel))}});
+        for (const Variant& variant : variants) AddMesh(variant);
+        if (_item.dummy.empty()) AddSkin();
+        Json::Object extras;
+        if (_item.heel > 0) extras["heel"] = Json(double(_item.heel));
+        if (!_item.mark.empty()) extras["mark"] = Json(_item.mark);
+        if (!extras.empty()) _document.model.scenes[0].extras = Json(extras);
         return _document.Bytes();
     }
 
 private:
     using Triangles = std::vector<std::array<int, 3>>;
+
+    void AddMesh(const Variant& variant) {
+        std::string key = variant.worn ? "with" : "without";
+        std::string name = variant.mark.empty() ? "Mesh" : "Mesh " + key + " " + variant.mark;
+        int index = _document.AddNode(name, _item.dummy, _origin);
+        tinygltf::Node& node = _document.model.nodes[index];
+        node.mesh = int(_document.model.meshes.size());
+        if (_item.dummy.empty()) node.skin = 0;
+        if (!variant.mark.empty()) node.extras = Json(Json::Object{{key, Json(variant.mark)}});
+        _document.model.meshes.emplace_back();
+        for (const Item::Surface& surface : _item.surfaces) {
+            if (surface.variant == variant) AddSurface(surface);
+        }
+    }
 
     void AddChain(const Chain& chain) {
         std::string parent = chain.parent;
@@ -240,7 +255,7 @@ private:
         if (finish.outline > 0)
             attributes["_OUTLINE"] = Gather(vertices, TINYGLTF_TYPE_SCALAR, [](auto& v) { return v.outline; });
         if (_item.dummy.empty()) AddWeights(vertices, primitive);
-        _document.model.meshes[0].primitives.push_back(std::move(primitive));
+        _document.model.meshes.back().primitives.push_back(std::move(primitive));
     }
 
     template <class Read>

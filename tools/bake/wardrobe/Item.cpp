@@ -23,10 +23,11 @@ Weights Chain::WeightsAt(float t) const {
     return bone(int(place)).Toward(bone(int(place) + 1), place - std::floor(place));
 }
 
-void Item::Add(const Mesh& mesh, const Finish& finish) {
-    auto same = std::find_if(surfaces.begin(), surfaces.end(), [&](const Surface& s) { return s.finish == finish; });
+void Item::Add(const Mesh& mesh, const Finish& finish, const Variant& variant) {
+    auto same = std::find_if(surfaces.begin(), surfaces.end(),
+                             [&](const Surface& s) { return s.finish == finish && s.variant == variant; });
     if (same == surfaces.end()) {
-        surfaces.push_back({finish, mesh});
+        surfaces.push_back({finish, mesh, variant});
     } else {
         same->mesh.Add(mesh);
     }
@@ -42,8 +43,11 @@ Chain Item::AddChain(Chain chain) {
 }
 
 int Item::TriangleCount() const {
+    std::map<std::string, std::array<size_t, 2>> byMark;
+    for (const Surface& surface : surfaces)
+        byMark[surface.variant.mark][surface.variant.worn] += surface.mesh.triangles.size();
     size_t count = 0;
-    for (const Surface& surface : surfaces) count += surface.mesh.triangles.size();
+    for (const auto& [name, counts] : byMark) count += std::max(counts[0], counts[1]);
     return int(count);
 }
 

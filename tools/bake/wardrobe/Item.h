@@ -58,19 +58,35 @@ struct Chain {
     Weights WeightsAt(float t) const;
 };
 
+/// The marks by which one item makes another change its shape.
+inline const std::string kHatMark = "hat", kLeftGripMark = "gripL", kRightGripMark = "gripR";
+
+/// When a surface is shown: always, or only while an item with that mark is worn, or only while none is.
+struct Variant {
+    static Variant With(std::string mark) { return {std::move(mark), true}; }
+    static Variant Without(std::string mark) { return {std::move(mark), false}; }
+
+    std::string mark{};
+    bool worn = false;
+
+    bool operator==(const Variant&) const = default;
+};
+
 /// What a shape builds for one recipe: surfaces, their drawings and any bones of its own.
 struct Item {
     struct Surface {
         Finish finish;
         Mesh mesh;
+        Variant variant{};
     };
 
     Item(const Doll& wearer, Recipe from) : doll(wearer), recipe(std::move(from)) {}
 
-    void Add(const Mesh& mesh, const Finish& finish = {});
+    void Add(const Mesh& mesh, const Finish& finish = {}, const Variant& variant = {});
     PanelId AddPanel(int width, int height, std::string svg, std::string closedSvg = {});
     Chain AddChain(Chain chain);
 
+    /// The most that are shown at once.
     int TriangleCount() const;
     /// Fails when a vertex is unbound or not finite, or when a bone, dummy point or collider is not the rig's.
     void Check() const;
@@ -85,6 +101,8 @@ struct Item {
     std::string dummy;
     /// How far heeled shoes lift the doll.
     float heel = 0;
+    /// What the other items adapt to while this one is worn.
+    std::string mark;
 };
 
 /// Makes `build` the shape that recipes ask for by `name`. Define one at namespace scope beside the function.

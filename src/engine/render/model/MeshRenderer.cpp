@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <set>
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Renderer.h"
@@ -105,6 +106,20 @@ Bounds MeshRenderer::WorldBounds() {
     if (!GetMesh()) return {};
     const Placement placement = Place();
     return placement.bounds.Transformed(placement.toWorld);
+}
+
+void MeshRenderer::ChooseVariants(const Node& root) {
+    std::vector<MeshRenderer*> renderers = root.GetAllBelow<MeshRenderer>(true);
+    std::erase_if(renderers, [](const MeshRenderer* renderer) { return !renderer->Source(); });
+    std::set<std::string> marks;
+    for (const MeshRenderer* renderer : renderers) {
+        if (const Value& mark = renderer->_model->extras["mark"]; mark.IsText()) marks.insert(mark.AsText());
+    }
+    for (MeshRenderer* renderer : renderers) {
+        const Value &with = renderer->Source()->extras["with"], &without = renderer->Source()->extras["without"];
+        if (with.IsText()) renderer->SetEnabled(marks.contains(with.AsText()));
+        if (without.IsText()) renderer->SetEnabled(!marks.contains(without.AsText()));
+    }
 }
 
 int MeshRenderer::BlendOrder() const {

@@ -28,6 +28,10 @@ public:
     /// Round the mesh as it stands now.
     Bounds WorldBounds();
 
+    /// Lets the models below `root` adapt to each other. One whose scene has the extras {"mark": "hat"} switches on the
+    /// meshes whose nodes have {"with": "hat"}, and switches off those with {"without": "hat"}.
+    static void ChooseVariants(const Node& root);
+
     bool IsSpatial() const override { return true; }
     int BlendOrder() const override;
     void Prepare(const View& view) override;

@@ -60,10 +60,13 @@ private:
     Vec2 _corner{}, _size{};
 };
 
-/// Lays a drawing just above the face.
-void AddPatch(Item& item, const Drawing& drawing, PanelId panel, glm::ivec2 cells, int order) {
+/// Lays a drawing just above the face. The skin colour deepens it by the share `skin`, so that it holds on dark skin.
+void AddPatch(Item& item, const Drawing& drawing, PanelId panel, glm::ivec2 cells, int order, float skin = 0) {
     Vec2 corner = drawing.OnFace({0, 0});
-    item.Add(Skull(item.doll).Patch(corner, drawing.OnFace({1, 1}) - corner, cells, 0.0016f).Map(panel),
+    Vec2 size = drawing.OnFace({1, 1}) - corner;
+    float lift = -size.y / float(cells.y) > 0.03f ? 0.0045f : 0.0016f;  // tall cells cut further through the cheeks
+    Mesh patch = Skull(item.doll).Patch(corner, size, cells, lift).Map(panel);
+    item.Add(patch.Each([&](Vertex& vertex) { vertex.skin = skin; }),
              {.outline = 0, .alpha = Finish::Alpha::Blend, .order = order, .shade = Color::White(), .rim = 0});
 }
 
@@ -79,9 +82,10 @@ void Eyes(Item& item) {
                      {"irisDark", Hex(Engine::Lerp(iris, Rgb(0x1C0C22), 0.72f))},
                      {"irisLight", Hex(light)},
                      {"irisGlow", Hex(Lighten(light, 0.6f))},
-                     {"irisSize", Amount(recipe, "irisSize", female ? 1 : 0.86f)},
+                     {"irisSize", Amount(recipe, "irisSize", female ? 1 : 0.84f)},
                      {"lid", Hex(recipe.Tint("lid", Rgb(female ? 0xE07A8A : 0xA05A48)))},
                      {"lidStrength", Amount(recipe, "lidStrength", female ? 0.45f : 0.2f)},
+                     {"place", female ? "translate(57 50)" : "translate(56 46) scale(1 .86)"},
                      {"state", "awake"}};
     Drawing drawing(item, "eyes");
     std::string open = drawing.Fill(values);
@@ -92,8 +96,8 @@ void Eyes(Item& item) {
 void Brows(Item& item) {
     Drawing drawing(item, "brows");
     std::string svg =
-        drawing.Fill({{"color", Hex(item.recipe.Tint("color"))}, {"level", item.doll.IsFemale() ? "7" : "13"}});
-    AddPatch(item, drawing, drawing.AddPanel(svg), {12, 2}, 2);
+        drawing.Fill({{"color", Hex(item.recipe.Tint("color"))}, {"level", item.doll.IsFemale() ? "8" : "14"}});
+    AddPatch(item, drawing, drawing.AddPanel(svg), {12, 2}, 2, 1);
 }
 
 void Mouth(Item& item) {
@@ -103,9 +107,10 @@ void Mouth(Item& item) {
     std::string svg = drawing.Fill({{"lips", Hex(lips)},
                                     {"lipsDark", Hex(Shade(lips, 0.3f))},
                                     {"lipsLight", Hex(Lighten(lips, 0.22f))},
-                                    {"lipsStrength", Amount(item.recipe, "strength", female ? 0.92f : 0.3f)},
-                                    {"gloss", Amount(item.recipe, "gloss", female ? 0.7f : 0.08f)}});
-    AddPatch(item, drawing, drawing.AddPanel(svg), {6, 4}, 1);
+                                    {"place", female ? "translate(0 118) scale(1.16)" : "translate(0 119) scale(1.16 1)"},
+ {"lipsStrength", Amount(item.recipe, "strength", female ? 0.92f : 0.42f)},
+                                    {"gloss", Amount(item.recipe, "gloss", female ? 0.7f : 0.16f)}});
+    AddPatch(item, drawing, drawing.AddPanel(svg), {6, 4}, 1, 0.15f);
 }
 
 /// The head's own surface. Its sections crowd round the nose, and the recipe's `jaw` widens or narrows them low down.
@@ -121,20 +126,19 @@ Mesh Head(const Item& item, const Skull& skull) {
     }
     rows.emplace_back(azimuths.size(), Vertex{.position = {0, Skull::kChin - 0.0005f, 0.074f}});
 
-    const Profile nose{{-0.099f, 0.001f},
-                       {-0.088f, item.doll.IsFemale() ? 0.0135f : 0.016f},
-                       {-0.076f, 0.008f},
-                       {-0.058f, 0.0025f},
-                       {-0.03f, 0}};
+    const Profile nose =
+        item.doll.IsFemale()
+            ? Profile{{-0.099f, 0.001f}, {-0.088f, 0.0125f}, {-0.076f, 0.008f}, {-0.058f, 0.0025f}, {-0.03f, 0}}
+            : Profile{{-0.099f, 0.002f}, {-0.088f, 0.019f}, {-0.076f, 0.0145f}, {-0.058f, 0.008f}, {-0.03f, 0}};
     const Profile lowDown{{Skull::kChin, 0.5f}, {-0.135f, 1}, {-0.075f, 0}};
     float jaw = item.recipe.Number("jaw", 0);
-    return Sheet(rows).Each([&](Vertex& vertex) {
+    auto underHair = [](Vec3 at) { return at.y > 0.085f || (at.y > -0.03f && at.z < -0.04f); };
+    return Sheet(rows).Cut(underHair).Each([&](Vertex& vertex) {
         Vec3& at = vertex.position;
         at.x += jaw * lowDown(at.y) * at.x * Ease(0.025f, 0.06f, std::abs(at.x));
         if (at.z > 0 && at.y > -0.1f) at.z += nose(at.y) * Ease(0.017f, 0, std::abs(at.x));
         // A little of the skin colour is held back where the light falls, which gives dark skin its form.
-        float sheen = 0.1f * Ease(0.024f, 0, glm::length(Vec2(at) - Vec2(0, -0.084f))) +
-                      0.03f * Ease(0.07f, 0, glm::length(Vec2(at) - Vec2(-0.01f, 0.025f)));
+        float sheen = 0.13f * Ease(0.022f, 0, glm::length((Vec2(at) - Vec2(0, -0.08f)) * Vec2(1, 0.45f)));
         vertex.skin = at.z > 0 ? 1 - sheen : 1;
         // Normals lean to the front, so that no shadow cuts across the face.
         vertex.normal = glm::normalize(vertex.normal + kFront * 0.8f * Ease(-0.03f, 0.07f, at.z));
@@ -151,11 +155,11 @@ Mesh Ear(bool pointed) {
         Color color;
     };
     std::vector<Ring> rows;
-    for (Step step : {Step{0, -0.002f, Rgb(0xE8A8A4)}, Step{0.72f, 0.004f, Rgb(0xFFEAE6)}, Step{1, 0, Rgb(0xFFF0EC)},
+    for (Step step : {Step{0, -0.002f, Rgb(0xFFE4DE)}, Step{0.58f, 0, Rgb(0xEEB4AE)}, Step{0.78f, 0.004f, Rgb(0xFFF4F0)}, Step{1, 0, Rgb(0xFFF0EC)},
                       Step{0, -0.02f, Color::White()}}) {
         Ring& row = rows.emplace_back();
-        for (Vec3 point : pointed ? rim : Spline(rim, 11))
-            row.push_back({.position = point * step.scale + kFront * step.depth, .color = step.color});
+        for (Vec3 point : pointed ? rim : Spline(rim, 15))
+            row.push_back({.position = point * step.scale * 0.92f + kFront * step.depth, .color = step.color});
     }
     return Sheet(rows).FaceAwayFrom({0, 0, -0.006f}).Turn(kUp, 42).Move({0.120f, -0.062f, 0.004f});
 }
@@ -165,7 +169,7 @@ Mesh Neck(const Doll& doll) {
     Ring seam = doll.NeckRing();
     Vec3 axis = (seam[0].position + seam[seam.size() / 2].position) / 2.0f;
     std::vector<Ring> rings = {seam};
-    for (Vec3 step : {Vec3(0.032f, 0.94f, 0.35f), Vec3(0.085f, 1.12f, 1)}) {
+    for (Vec3 step : {Vec3(0.032f, doll.IsFemale() ? 0.94f : 1.04f, 0.35f), Vec3(0.085f, 1.16f, 1)}) {
         Ring& ring = rings.emplace_back(seam);
         for (Vertex& vertex : ring) {
             vertex.position = axis + (vertex.position - axis) * step.y + kUp * step.x;
@@ -185,7 +189,8 @@ void Face(Item& item) {
     Skull skull(item.doll);
     Drawing drawing(item, "faces");
     Values values = {{"blush", Hex(item.recipe.Tint("blush", Rgb(0xFF9AA6)))},
-                     {"blushStrength", Amount(item.recipe, "strength", 0.6f)}};
+                     {"blushStrength", Amount(item.recipe, "strength", 0.6f)},
+ {"chisel", item.doll.IsFemale() ? "0.25" : "1"}};
     PanelId complexion = drawing.AddPanel(drawing.Fill(values));
     Mesh head = Head(item, skull);
     head.Map(complexion).Each([&](Vertex& vertex) {
@@ -197,7 +202,7 @@ void Face(Item& item) {
     item.Add(skull.Wear(head), {.shade = Rgb(0xF2D8D2)});  // light, since a turned face is in shade all at once
     item.Add(Neck(item.doll));
     Drawing glow(item, "glow");
-    AddPatch(item, glow, glow.AddPanel(glow.Fill(values)), {12, 3}, 0);
+    AddPatch(item, glow, glow.AddPanel(glow.Fill(values)), {10, 5}, 0);
 }
 
 const Shape kFace("face", Face), kEyes("eyes", Eyes), kBrows("brows", Brows), kMouth("mouth", Mouth);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "bake/wardrobe/Catalogue.h"
 #include "bake/wardrobe/head/Locks.h"
@@ -12,6 +13,8 @@ namespace Bake::Wardrobe {
 namespace {
 
 constexpr int kStations = 64;
+/// How far from the scalp hair reaches under a hat.
+constexpr float kDepthUnderHat = 0.015f;
 
 /// The hair's share of a doll's triangles, which the locks use up.
 size_t TriangleShare() {
@@ -82,6 +85,8 @@ public:
     void Style() {
         for (const Recipe& layer : _item.recipe.Records("layers")) {
             std::string kind = layer.Choice("kind", {"fan", "gather", "tail", "braid", "curls", "spikes"});
+            std::string hat = layer.Choice("hat", {"either", "without", "with"});
+            _into = hat == "either" ? &_always : hat == "with" ? &_hatted : &_bare;
             for (float side : layer.Flag("pair") ? std::vector<float>{1, -1} : std::vector<float>{1}) {
                 _side = side;
                 if (kind == "fan") Fan(layer);
@@ -92,17 +97,27 @@ public:
                 if (kind == "spikes") Spikes(layer);
             }
         }
-        if (!_gathered || _item.recipe.Flag("shaved")) _plain.Add(Cap());
-        AddFringeShadow(_item, _locks);
-        BuildLocks();
+        if (!_gathered || _item.recipe.Flag("shaved")) _always.plain.Add(Cap());
+        AddFringeShadow(_item, _always.locks);
+        Mesh bare = Build(_bare), hatted = Build(_hatted);
         float lowest = 0;
-        for (const Vertex& vertex : _drawn.vertices) lowest = std::max(lowest, vertex.uv.y);
-        _drawn.Map(AddHairDrawing(_item, _color, _item.recipe.Tint("tips", Lighten(_color, 0.14f)), lowest));
-        _item.Add(_drawn.Add(_plain).Move(_skull.Centre()),
-                  {.outline = 0.0019f, .shade = Rgb(0xDCBCC4), .outlineColor = Rgb(0x8A6470), .rim = 0.1f});
+        for (const Vertex& vertex : bare.vertices) lowest = std::max(lowest, vertex.uv.y);
+        PanelId drawing = AddHairDrawing(_item, _color, _item.recipe.Tint("tips", Lighten(_color, 0.14f)), lowest);
+        bare.Map(drawing).Add(_always.plain).Add(_bare.plain);
+        hatted.Map(drawing).Add(_always.plain).Add(_hatted.plain).Each([&](Vertex& vertex) { Press(vertex); });
+        const Finish finish{.outline = 0.0019f, .shade = Rgb(0xDCBCC4), .outlineColor = Rgb(0x9A7078), .rim = 0.1f};
+        _item.Add(_skull.Place(bare), finish, Variant::Without(kHatMark));
+        _item.Add(_skull.Place(hatted), finish, Variant::With(kHatMark));
     }
 
 private:
+    /// What some of the layers have made.
+    struct Pieces {
+        std::vector<Lock> locks;
+        /// What wears the hair's drawing, and what is only tinted.
+        Mesh drawn, plain;
+    };
+
     /// From -1 to 1, the same on every bake.
     float Chance() {
         _seed = _seed * 1664525u + 1013904223u;
@@ -111,20 +126,33 @@ private:
 
     void Add(Lock lock, float tone = 1) {
         lock.tone = tone * (0.975f + 0.025f * Chance());
-        lock.variant = int(_locks.size());
-        _locks.push_back(std::move(lock));
+        lock.variant = int(_into->locks.size());
+        _into->locks.push_back(std::move(lock));
     }
 
-    /// Builds the locks as smooth as the triangles left over allow.
-    void BuildLocks() {
-        size_t spent = size_t(_item.TriangleCount()) + _drawn.triangles.size() + _plain.triangles.size();
+    /// All that wears the drawing, `extra` included. The locks are as smooth as the triangles left over allow.
+    Mesh Build(const Pieces& extra) const {
+        size_t spent = size_t(_item.TriangleCount()) + _always.plain.triangles.size() + extra.plain.triangles.size();
         Mesh mesh;
-        for (float budget = 2.4f; budget > 0.5f; budget *= 0.94f) {
+        for (float budget = 2.8f; budget > 0.5f; budget *= 0.96f) {
             mesh = {};
-            for (const Lock& lock : _locks) mesh.Add(lock.Build(budget));
+            for (const Pieces* pieces : {&_always, &extra}) {
+                mesh.Add(pieces->drawn);
+                for (const Lock& lock : pieces->locks) mesh.Add(lock.Build(budget));
+            }
             if (spent + mesh.triangles.size() <= TriangleShare()) break;
         }
-        _drawn.Add(mesh);
+        return mesh;
+    }
+
+    /// Flattens what a hat covers, keeping the order in which the locks lie.
+    void Press(Vertex& vertex) const {
+        constexpr Vec3 kHatAxis(0, 0.95f, -0.31f);
+        float cover = Ease(-0.045f, 0.025f, glm::dot(vertex.position, kHatAxis));
+        float reach = glm::length(vertex.position);
+        float lift = reach - glm::length(_skull.Scalp(vertex.position, true));
+        if (cover == 0 || lift <= 0) return;
+        vertex.position *= 1 - cover * (lift - kDepthUnderHat * std::tanh(lift / kDepthUnderHat * 0.8f)) / reach;
     }
 
     /// Covers the scalp under the locks. With `shaved` it fades into the skin toward the hairline.
@@ -141,8 +169,8 @@ private:
                 Vec3 point = _skull.At(azimuth, Skull::kCrown * std::cos(edge * share));
                 float bare = shaved ? 0.42f * Ease(0.0f, -0.13f, point.y) + 0.04f : 0;
                 row.push_back({.position = point + glm::normalize(point) *
-                                                       (share < 0.99f ? depth + Fullness(point) * 0.6f : 0.003f),
-                               .color = Engine::Lerp(Deepen(_color, 0.55f), Color::White(), bare),
+                                                       (share < 0.99f ? depth + Fullness(point) * (shaved ? 0.6f : 1.2f) : 0.003f),
+                               .color = Engine::Lerp(Deepen(_color, 0.6f - 0.3f * Ease(0.11f, 0.135f, point.y)), Color::White(), bare),
                                .weights = "Head",
                                .skin = std::min(1.0f, bare * 3),
                                .outline = shaved ? 1.0f : 0.0f});
@@ -190,7 +218,7 @@ private:
         if (!layer.Has("swing")) return [](float) { return Weights("Head"); };
         float start = layer.Number("swing");
         Path points;
-        for (float t : Steps(start, 1, 4)) points.push_back(Along(path, t) + _skull.Centre());
+        for (float t : Steps(start, 1, 4)) points.push_back(_skull.Place(Along(path, t)));
         Chain chain = _item.AddChain({.name = std::string("Hair") + char('A' + _item.chains.size()) + "_",
                                       .parent = "Head",
                                       .points = points,
@@ -212,14 +240,17 @@ private:
         float wave = layer.Number("wave", 0) * kMillimetre, waveLength = layer.Number("waveLength", 170) * kMillimetre;
         auto near = Hang(layer, FanCurve(layer, count > 3 ? 0.15f : 0.5f));
         auto far = count > 3 ? Hang(layer, FanCurve(layer, 0.85f)) : near;
+        float backing = layer.Number("backing", 0);
+        size_t first = _into->locks.size();
         for (int n = 0; n < count; ++n) {
             float across = (float(n) + 0.5f) / float(count), step = 0.5f / float(count);
             Path path = FanCurve(layer, across);
             Path before = FanCurve(layer, across - step), after = FanCurve(layer, across + step);
-            float length = 1 - ragged * (float(n % 2) + 0.5f * std::abs(Chance())), phase = 0.6f * Chance();
+            float length = 1 - ragged * (float(n % 2) + 0.5f * std::abs(Chance())), phase = 0.2f * Chance();
             Vec2 stray = Vec2(Chance(), Chance()) * scatter;
             Lock lock{.thickness = layer.Number("thickness", 0.45f), .detail = layer.Number("detail", 1)};
             if (path.back().y < -0.1f) lock.coveredAbove = 0.075f;
+            if (backing > 0 && n > 0) lock.coveredAbove = Along(path, backing * length).y + 0.03f;
             for (float t : Steps(0, 1, kStations)) {
                 Vec3 point = Along(path, t * length), out = Skull::Outward(point);
                 Vec3 heading = Along(path, t * length + 0.02f) - Along(path, t * length - 0.02f);
@@ -227,20 +258,43 @@ private:
                 float room = std::abs(glm::dot(Along(after, t * length) - Along(before, t * length), side));
                 float width = fixedWidth > 0 ? fixedWidth * (0.45f + 0.55f * Ease(0, 0.35f, t))
                                              : std::max(room * overlap, 0.012f);
-                float sway = wave * Ease(-0.02f, -0.12f, point.y) * std::sin(2 * kPi * point.y / waveLength + phase);
+                float swell = wave * Ease(-0.02f, -0.12f, point.y), angle = 2 * kPi * point.y / waveLength + phase;
+                float sway = swell * std::sin(angle);
                 // Locks that fall before the shoulders turn to lie flat on them.
                 float forward = path.back().z > 0 ? 1.2f * Ease(-0.04f, -0.3f, point.y) : 0;
                 float lift = (n % 2 ? 0.3f : -0.26f) * std::min(width / 2 * lock.thickness, 0.012f) * Ease(0, 0.15f, t);
                 lock.stations.push_back(
                     {.position = point + out * (lift + sway + stray.y * t * t) +
-                                 side * (sway * 0.6f * _side + stray.x * t * t * t),
+                                 side * (sway * (path.back().z > 0 ? 0.8f * _side : 0.9f) + stray.x * t * t * t),
                      .up = glm::normalize(out + kFront * forward),
                      .halfWidth = width / 2 * Taper(taper, t),
                      .level = DrawingLevel(point),
-                     .weights = near(t * length).Toward(far(t * length), Ease(0.15f, 0.85f, across))});
+                     .weights = near(t * length).Toward(far(t * length), Ease(0.15f, 0.85f, across)),
+ .light = 1 - std::min(swell * 6, 0.08f) * (1 + std::cos(angle))});
             }
             Add(lock, layer.Number("tone", 1) * (n % 2 || count < 3 ? 1 : 0.95f));
         }
+        if (backing > 0) Back(std::span(_into->locks).subspan(first), backing);
+    }
+
+    /// A sheet under hanging locks, down to `share` of their length, so that no daylight shows between them.
+    void Back(std::span<const Lock> locks, float share) {
+        std::vector<Ring> rows;
+        for (float t : Steps(0.3f, share, 8)) {
+            Ring& row = rows.emplace_back();
+            for (size_t n = 0; n < locks.size(); n += n + 2 < locks.size() ? 2 : 1) {
+                const Lock::Station& station = locks[n].stations[size_t(t * (kStations - 1))];
+                row.push_back({.position = station.position - station.up * (n % 2 ? 0.016f : 0.009f),
+                               .uv = {DrawingAcross(0, n % 4 ? 0.8f : -0.8f), station.level},
+                               .color = Rgb(0xD0C4D0),
+                               .weights = station.weights,
+                               .outline = 0});
+            }
+            Vertex middle = row.back();  // the halves of a pair meet
+            middle.position.x = 0;
+            row.push_back(middle);
+        }
+        _into->drawn.Add(Stitch(rows).TwoSided());
     }
 
     /// Where gathered hair has its roots: round the hairline, or for half of a pair round its side and up the parting.
@@ -287,7 +341,7 @@ private:
             }
             sheet.Add(Stitch(rows).FaceAwayFrom({}));
         }
-        _drawn.Add(sheet.Each([](Vertex& vertex) { vertex.normal = glm::normalize(vertex.position); }));
+        _into->drawn.Add(sheet.Each([](Vertex& vertex) { vertex.normal = glm::normalize(vertex.position); }));
     }
 
     /// The layer's `path`, which is in millimetres from the skull's middle.
@@ -312,10 +366,10 @@ private:
         if (!layer.Has("tie")) return;
         float t = layer.Number("tieAt", 0.05f);
         Path loop;
-        for (int i = 0; i < 8; ++i) {
-            loop.push_back(Along(spine.points, t) + spine.Round(t, float(i) / 8) * (radius(t) + 0.003f));
+        for (int i = 0; i < 10; ++i) {
+            loop.push_back(Along(spine.points, t) + spine.Round(t, float(i) / 10) * (radius(t) + 0.003f));
         }
-        _plain.Add(Sweep(loop, {.width = 0.009f, .sides = 4, .loop = true}).Tint(layer.Tint("tie")).Bind(hang(t)));
+        _into->plain.Add(Sweep(loop, {.width = 0.009f, .sides = 4, .loop = true}).Tint(layer.Tint("tie")).Bind(hang(t)));
     }
 
     /// Locks gathered round a path. With a `twist` and a round `radius` it is a bun, or a ringlet.
@@ -329,7 +383,7 @@ private:
         float overlap = layer.Number("overlap", 1.35f), reach = layer.Number("reach", 0.6f);
         for (int n = 0; n < count; ++n) {
             float length = 1 - ragged * (float(n % 2) + 0.5f + 0.5f * Chance()), stray = scatter * (1 + Chance());
-            Lock lock{.thickness = 0.5f, .detail = layer.Number("detail", 1)};
+            Lock lock{.thickness = count > 6 ? 0.75f : 0.5f, .detail = layer.Number("detail", 1)};
             for (float share : Steps(0, 1, kStations)) {
                 float t = share * length;
                 Vec3 out = spine.Round(t, float(n) / float(count) + twist * t);
@@ -363,7 +417,7 @@ private:
             float plump = radius(from) * 0.68f;
             Mesh mesh =
                 Sweep(path, {.width = {{0, 0}, {0.25f, plump * 0.9f}, {0.55f, plump}, {1, 0}}, .flatness = 1.1f});
-            _drawn.Add(mesh.Each([&](Vertex& vertex) { vertex.uv = {vertex.uv.x, level + vertex.uv.y * 0.25f}; }));
+            _into->drawn.Add(mesh.Each([&](Vertex& vertex) { vertex.uv = {vertex.uv.x, level + vertex.uv.y * 0.25f}; }));
         };
         for (int n = 0; n < count; ++n) {
             float side = n % 2 ? 1 : -1;
@@ -404,7 +458,7 @@ private:
                                      .flatness = 0.6f,
                                      .sides = 5,
                                      .up = spot.normal - sweep});
-            _drawn.Add(tuft.Bind("Head").Each([&](Vertex& vertex) {
+            _into->drawn.Add(tuft.Bind("Head").Each([&](Vertex& vertex) {
                 vertex.uv = {vertex.uv.x * 2 / 3, 0.02f + 0.15f * vertex.uv.y};
                 vertex.normal = glm::normalize(vertex.normal + spot.normal * 0.5f);
             }));
@@ -429,7 +483,7 @@ private:
                 vertex.color = {shade, shade, shade, 1};
                 vertex.normal = glm::normalize(vertex.normal + kUp * 0.5f);
             });
-            _drawn.Add(
+            _into->drawn.Add(
                 curl.Turn(Facing(Vec3(0.3f * Chance(), -1, 0.01f), spot.normal)).Move(spot.position).Bind("Head"));
         }
     }
@@ -437,9 +491,8 @@ private:
     Item& _item;
     Skull _skull;
     Color _color;
-    std::vector<Lock> _locks;
-    /// What wears the hair's drawing, and what is only tinted.
-    Mesh _drawn, _plain;
+    Pieces _always, _bare, _hatted;
+    Pieces* _into = &_always;
     /// -1 while the mirrored half of a pair is made.
     float _side = 1;
 

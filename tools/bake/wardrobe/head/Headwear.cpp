@@ -1,4 +1,5 @@
-// Hair accessories. They sit on the shell that every hair style keeps within, so that any goes with any.
+// Hair accessories. They sit on the shell that every hair style keeps within, so that any goes with any;
+// a hat is smaller than that, and presses the hair under it.
 
 #include <fmt/format.h>
 
@@ -28,7 +29,7 @@ Vertex OnArch(const Skull& skull, float angle, float lean, float lift = 0) {
 
 Mesh Band(const Skull& skull, float width, float lean, float lift = 0, float reach = 98) {
     Ring path;
-    for (float angle : Steps(-reach, reach, 15)) path.push_back(OnArch(skull, angle, lean, lift));
+    for (float angle : Steps(-reach, reach, 19)) path.push_back(OnArch(skull, angle, lean, lift));
     return Sweep(path, {.width = {{0, width * 0.5f}, {0.4f, width}, {0.6f, width}, {1, width * 0.5f}},
                         .flatness = 0.005f / width,
                         .sides = 4});
@@ -41,10 +42,10 @@ void Wear(Item& item, Mesh mesh, const Finish& finish = kCloth) {
 void RibbonBand(Item& item) {
     Skull skull(item.doll);
     Color color = item.recipe.Tint("color");
-    Vertex knot = OnArch(skull, 30, 20, 0.028f);
+    Vertex knot = OnArch(skull, 30, 24, 0.016f);
     Vec3 up = knot.normal;
     knot.normal = glm::normalize(kFront + kUp * 0.25f + kLeft * 0.2f);
-    Wear(item, Band(skull, 0.013f, 20).Tint(color).Add(Bow(0.17f, 0, color).Pin(knot, up)));
+    Wear(item, Band(skull, 0.013f, 24, 0.003f).Tint(color).Add(Bow(0.15f, 0, color).Pin(knot, up)));
 }
 
 void CatEars(Item& item) {
@@ -128,7 +129,7 @@ void Crown(Item& item) {
 Mesh TurnHat(const Recipe& part, int sides) {
     std::vector<Vec2> outline;
     for (const std::vector<float>& row : part.Rows("outline", 2)) outline.push_back(Vec2(row[0], row[1]) * kMillimetre);
-    return Lathe(outline, sides).Scale({1, 1, 1.05f}).Tint(part.Tint("color"));
+    return Lathe(outline, sides).Scale({1, 1, 1.03f}).Tint(part.Tint("color"));
 }
 
 /// Stripes that run from a hat's top to its edge: seams or ribs.
@@ -143,10 +144,10 @@ PanelId Ribs(Item& item, int count) {
 /// A cap's peak, curved down at the sides, on a band of `radius`.
 Mesh Peak(float radius, float length) {
     std::vector<Ring> rows(4);
-    for (float angle : Steps(-66, 66, 9)) {
-        Vec3 root(radius * std::sin(glm::radians(angle)), 0, radius * 1.05f * std::cos(glm::radians(angle)));
+    for (float angle : Steps(-66, 66, 13)) {
+        Vec3 root(radius * std::sin(glm::radians(angle)), 0, radius * 1.03f * std::cos(glm::radians(angle)));
         float share = std::sqrt(std::max(0.0f, 1 - angle * angle / (66 * 66)));
-        Vec3 edge = root + Vec3(-root.x * 0.12f * share, -share * (0.006f + root.x * root.x * 1.7f), length * share);
+        Vec3 edge = root + Vec3(-root.x * 0.12f * share, -share * (0.022f + root.x * root.x * 1.3f), length * share);
         rows[0].push_back({.position = root * 0.98f + kUp * 0.008f});
         rows[1].push_back({.position = edge + kUp * 0.003f});
         rows[2].push_back({.position = edge - kUp * 0.003f});
@@ -160,7 +161,7 @@ void Hat(Item& item) {
     const Recipe& recipe = item.recipe;
     Mesh hat;
     for (const Recipe& part : recipe.Records("parts")) {
-        Mesh mesh = TurnHat(part, int(part.Number("sides", 16)));
+        Mesh mesh = TurnHat(part, int(part.Number("sides", 22)));
         if (part.Has("ribs")) mesh.Map(Ribs(item, int(part.Number("ribs"))));
         hat.Add(mesh);
     }
@@ -172,17 +173,18 @@ void Hat(Item& item) {
         hat.Add(Bow(0.1f, 0, recipe.Tint("trim")).Move(recipe.Point("bow") * kMillimetre).Turn(kUp, 48));
     }
     Vec3 tilt = recipe.Point("tilt");
-    Wear(item, hat.Turn(kUp, tilt.y).Turn(kLeft, -tilt.x).Turn(kFront, tilt.z).Move({0, 0, -0.006f}));
+    item.mark = kHatMark;
+    Wear(item, hat.Turn(kUp, tilt.y).Turn(kLeft, -tilt.x).Turn(kFront, tilt.z).Move({0, 0, -0.008f}));
 }
 
 void Headphones(Item& item) {
     Skull skull(item.doll);
     Color shell = item.recipe.Tint("color"), trim = item.recipe.Tint("trim");
-    Mesh cup = Lathe({{0, 0.046f}, {0.026f, 0.044f}}, 12).Tint(trim);
-    cup.Add(Lathe({{0.026f, 0.044f}, {0.043f, 0.036f}, {0.047f, 0.018f}}, 12).Tint(shell));
-    cup.Add(Lathe({{0.047f, 0.018f}, {0.052f, 0.006f}, {0.04f, -0.014f}}, 12).Tint(Rgb(0x4A4054)));
+    Mesh cup = Lathe({{0, 0.046f}, {0.026f, 0.044f}}, 14).Tint(trim);
+    cup.Add(Lathe({{0.026f, 0.044f}, {0.043f, 0.036f}, {0.047f, 0.018f}}, 14).Tint(shell));
+    cup.Add(Lathe({{0.047f, 0.018f}, {0.052f, 0.006f}, {0.04f, -0.014f}}, 14).Tint(Rgb(0x4A4054)));
     cup.Turn(kFront, -97).Move({0.136f, -0.05f, -0.004f});
-    Wear(item, cup.Pair().Add(Band(skull, 0.017f, 2, 0.012f).Tint(shell)), {.outline = 0.0018f, .gloss = 0.35f});
+    Wear(item, cup.Pair().Add(Band(skull, 0.02f, 8, 0.014f).Tint(shell)), {.outline = 0.0018f, .gloss = 0.35f});
 }
 
 const Shape kRibbonBand("ribbon_band", RibbonBand), kCatEars("cat_ears", CatEars), kBlossoms("blossoms", Blossoms),

@@ -103,13 +103,14 @@ Mesh Lock::Build(float budget) const {
         Vec3 up = glm::cross(heading, side);
         float along = float(i) / float(stations.size() - 1);
         auto corner = [&](float across, float shade) {
+            shade *= station.light;
             float height = station.halfWidth * thickness * (across == 0 ? 0.6f : -0.4f);
             return Vertex{.position = station.position + side * across * station.halfWidth + up * height,
                           .normal = glm::normalize(up + side * across * 0.75f),
                           .uv = {DrawingAcross(variant, across), station.level},
                           .color = {tone * shade, tone * shade * (0.8f + 0.2f * shade), tone * shade, 1},
                           .weights = station.weights,
-                          .outline = 0.15f + 0.85f * Ease(0, 0.3f, along)};
+                          .outline = Ease(0, 0.3f, along) * Ease(0.165f, 0.12f, station.position.y) * 0.6f + 0.4f * Ease(0, 0.1f, along)};
         };
         top.push_back({corner(-1, 1), corner(0, 1), corner(1, 1)});
         if (station.position.y < coveredAbove || !underside.empty())
@@ -149,7 +150,7 @@ void AddFringeShadow(Item& item, const std::vector<Lock>& locks) {
     if (shapes.empty()) return;
     PanelId panel = item.AddPanel(256, 160, fmt::format(kShadowSvg, shapes));
     Skull skull(item.doll);
-    Mesh patch = skull.Patch(kCorner, kSize, {10, 4}, 0.0026f).Map(panel);
+    Mesh patch = skull.Patch(kCorner, kSize, {10, 4}, 0.0026f).Map(panel).Each([](Vertex& vertex) { vertex.skin = 1; });
     item.Add(patch, {.outline = 0, .alpha = Finish::Alpha::Blend, .order = 3, .shade = Color::White(), .rim = 0});
 }
 

@@ -15,6 +15,8 @@ struct Lock {
         /// How far down the hair's drawing this is; see `DrawingLevel`.
         float level = 0;
         Weights weights = "Head";
+        /// Below 1 in the trough of a wave.
+        float light = 1;
     };
 
     /// Many and close together, from root to tip; the mesh keeps only as many as the curve needs.

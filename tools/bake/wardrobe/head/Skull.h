@@ -18,8 +18,9 @@ public:
 
     explicit Skull(const Doll& doll);
 
-    /// The origin, in the doll's space.
-    Vec3 Centre() const { return _centre; }
+    /// Takes a point or a piece from this space to the doll's, in which his head is narrower than hers.
+    Vec3 Place(Vec3 point) const { return _centre + point * _scale; }
+    Mesh& Place(Mesh& piece) const { return piece.Scale(_scale).Move(_centre); }
     /// The point of the level section at `y`.
     Vec3 At(float azimuth, float y) const;
     /// The point of the face that is seen at (x, y) from the front; beyond the cheek, the cheek's edge.
@@ -33,8 +34,8 @@ public:
     /// A sheet worn `lift` above the face, over the front view's rectangle from the upper `corner`; its uv spans that.
     Mesh Patch(Vec2 corner, Vec2 size, glm::ivec2 cells, float lift) const;
 
-    /// Takes a piece from this space to the doll's and binds it to the head.
-    Mesh& Wear(Mesh& piece) const { return piece.Move(_centre).Bind("Head"); }
+    /// Places a piece and binds it to the head.
+    Mesh& Wear(Mesh& piece) const { return Place(piece).Bind("Head"); }
 
 private:
     struct Slice {
@@ -42,7 +43,7 @@ private:
     };
     Slice SliceAt(float y) const;
 
-    Vec3 _centre;
+    Vec3 _centre, _scale{1};
     Profile _halfWidth, _front, _back;
 };
 

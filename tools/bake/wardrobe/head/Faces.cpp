@@ -104,12 +104,13 @@ void Mouth(Item& item) {
     bool female = item.doll.IsFemale();
     Color lips = item.recipe.Tint("color");
     Drawing drawing(item, "mouths");
-    std::string svg = drawing.Fill({{"lips", Hex(lips)},
-                                    {"lipsDark", Hex(Shade(lips, 0.3f))},
-                                    {"lipsLight", Hex(Lighten(lips, 0.22f))},
-                                    {"place", female ? "translate(0 118) scale(1.16)" : "translate(0 119) scale(1.16 1)"},
- {"lipsStrength", Amount(item.recipe, "strength", female ? 0.92f : 0.42f)},
-                                    {"gloss", Amount(item.recipe, "gloss", female ? 0.7f : 0.16f)}});
+    std::string svg =
+        drawing.Fill({{"lips", Hex(lips)},
+                      {"lipsDark", Hex(Shade(lips, 0.3f))},
+                      {"lipsLight", Hex(Lighten(lips, 0.22f))},
+                      {"place", female ? "translate(0 118) scale(1.16)" : "translate(0 119) scale(1.16 1)"},
+                      {"lipsStrength", Amount(item.recipe, "strength", female ? 0.92f : 0.42f)},
+                      {"gloss", Amount(item.recipe, "gloss", female ? 0.7f : 0.16f)}});
     AddPatch(item, drawing, drawing.AddPanel(svg), {6, 4}, 1, 0.15f);
 }
 
@@ -155,8 +156,8 @@ Mesh Ear(bool pointed) {
         Color color;
     };
     std::vector<Ring> rows;
-    for (Step step : {Step{0, -0.002f, Rgb(0xFFE4DE)}, Step{0.58f, 0, Rgb(0xEEB4AE)}, Step{0.78f, 0.004f, Rgb(0xFFF4F0)}, Step{1, 0, Rgb(0xFFF0EC)},
-                      Step{0, -0.02f, Color::White()}}) {
+    for (Step step : {Step{0, -0.002f, Rgb(0xFFE4DE)}, Step{0.58f, 0, Rgb(0xEEB4AE)},
+                      Step{0.78f, 0.004f, Rgb(0xFFF4F0)}, Step{1, 0, Rgb(0xFFF0EC)}, Step{0, -0.02f, Color::White()}}) {
         Ring& row = rows.emplace_back();
         for (Vec3 point : pointed ? rim : Spline(rim, 15))
             row.push_back({.position = point * step.scale * 0.92f + kFront * step.depth, .color = step.color});
@@ -190,7 +191,7 @@ void Face(Item& item) {
     Drawing drawing(item, "faces");
     Values values = {{"blush", Hex(item.recipe.Tint("blush", Rgb(0xFF9AA6)))},
                      {"blushStrength", Amount(item.recipe, "strength", 0.6f)},
- {"chisel", item.doll.IsFemale() ? "0.25" : "1"}};
+                     {"chisel", item.doll.IsFemale() ? "0.25" : "1"}};
     PanelId complexion = drawing.AddPanel(drawing.Fill(values));
     Mesh head = Head(item, skull);
     head.Map(complexion).Each([&](Vertex& vertex) {

@@ -169,8 +169,10 @@ private:
                 Vec3 point = _skull.At(azimuth, Skull::kCrown * std::cos(edge * share));
                 float bare = shaved ? 0.42f * Ease(0.0f, -0.13f, point.y) + 0.04f : 0;
                 row.push_back({.position = point + glm::normalize(point) *
-                                                       (share < 0.99f ? depth + Fullness(point) * (shaved ? 0.6f : 1.2f) : 0.003f),
-                               .color = Engine::Lerp(Deepen(_color, 0.6f - 0.3f * Ease(0.11f, 0.135f, point.y)), Color::White(), bare),
+                                                       (share < 0.99f ? depth + Fullness(point) * (shaved ? 0.6f : 1.2f)
+                                                                      : 0.003f),
+                               .color = Engine::Lerp(Deepen(_color, 0.6f - 0.3f * Ease(0.11f, 0.135f, point.y)),
+                                                     Color::White(), bare),
                                .weights = "Head",
                                .skin = std::min(1.0f, bare * 3),
                                .outline = shaved ? 1.0f : 0.0f});
@@ -270,7 +272,7 @@ private:
                      .halfWidth = width / 2 * Taper(taper, t),
                      .level = DrawingLevel(point),
                      .weights = near(t * length).Toward(far(t * length), Ease(0.15f, 0.85f, across)),
- .light = 1 - std::min(swell * 6, 0.08f) * (1 + std::cos(angle))});
+                     .light = 1 - std::min(swell * 6, 0.08f) * (1 + std::cos(angle))});
             }
             Add(lock, layer.Number("tone", 1) * (n % 2 || count < 3 ? 1 : 0.95f));
         }
@@ -369,7 +371,8 @@ private:
         for (int i = 0; i < 10; ++i) {
             loop.push_back(Along(spine.points, t) + spine.Round(t, float(i) / 10) * (radius(t) + 0.003f));
         }
-        _into->plain.Add(Sweep(loop, {.width = 0.009f, .sides = 4, .loop = true}).Tint(layer.Tint("tie")).Bind(hang(t)));
+        _into->plain.Add(
+            Sweep(loop, {.width = 0.009f, .sides = 4, .loop = true}).Tint(layer.Tint("tie")).Bind(hang(t)));
     }
 
     /// Locks gathered round a path. With a `twist` and a round `radius` it is a bun, or a ringlet.
@@ -417,7 +420,9 @@ private:
             float plump = radius(from) * 0.68f;
             Mesh mesh =
                 Sweep(path, {.width = {{0, 0}, {0.25f, plump * 0.9f}, {0.55f, plump}, {1, 0}}, .flatness = 1.1f});
-            _into->drawn.Add(mesh.Each([&](Vertex& vertex) { vertex.uv = {vertex.uv.x, level + vertex.uv.y * 0.25f}; }));
+            _into->drawn.Add(mesh.Each([&](Vertex& vertex) {
+                vertex.uv = {vertex.uv.x, level + vertex.uv.y * 0.25f};
+            }));
         };
         for (int n = 0; n < count; ++n) {
             float side = n % 2 ? 1 : -1;

@@ -110,7 +110,8 @@ Mesh Lock::Build(float budget) const {
                           .uv = {DrawingAcross(variant, across), station.level},
                           .color = {tone * shade, tone * shade * (0.8f + 0.2f * shade), tone * shade, 1},
                           .weights = station.weights,
-                          .outline = Ease(0, 0.3f, along) * Ease(0.165f, 0.12f, station.position.y) * 0.6f + 0.4f * Ease(0, 0.1f, along)};
+                          .outline = Ease(0, 0.3f, along) * Ease(0.165f, 0.12f, station.position.y) * 0.6f +
+                                     0.4f * Ease(0, 0.1f, along)};
         };
         top.push_back({corner(-1, 1), corner(0, 1), corner(1, 1)});
         if (station.position.y < coveredAbove || !underside.empty())

@@ -34,8 +34,8 @@ void MainMenuScrollController::OnStarted() {
 }
 
 void MainMenuScrollController::OnRectChanged() {
-    if (_tableData.empty()) return;
-    // The cells grow about their left edges, so the first one stays where it is.
+    // A capture lays the canvas out for its picture too; that must not stop a glide.
+    if (_cells.empty() || std::abs(_cells.front()->Width() - CellWidthAtIndex(0)) < 0.01f) return;
     UpdateContents();
     CentreCurrentPage();
     ScrollMoveEnd(_currentTabIndex);

@@ -13,7 +13,7 @@
 namespace Lumo {
 
 DESCRIBE(ContentsScrollItem, CommonBehaviour) {
-    MEMBERS(_contentsMenu, _bgImage, _titleText, _fanCountText, _contentsMenuButton, OnClickClickContents);
+    MEMBERS(_contentsMenu, _bgImage, _lockImage, _adImage, _titleText, _fanCountText, _contentsMenuButton, OnClickClickContents);
 }
 
 void ContentsScrollItem::UpdateContent(const ContentsListCSVData* const& row) {
@@ -26,8 +26,28 @@ void ContentsScrollItem::UpdateUI() {
     _bgImage->SetEnabled(_bgImage->GetSprite() != nullptr);
     _titleText->SetText(LanguageUtility::GetDescription(_currentData->ContentsNameCode));
     _fanCountText->SetText(std::to_string(_currentData->BasicsFanReward));
-    const bool needsNetwork = _currentData->PurchaseType == PurchaseType::AD;
-    _contentsMenuButton->SetInteractable(!needsNetwork || !LoginManager::Instance().IsOfflineMode());
+    CheckLock();
+    CheckAd();
+    CheckFree();
+    CheckCoolTime();
+}
+
+void ContentsScrollItem::CheckLock() const {
+    _contentsMenuButton->SetInteractable(true);
+}
+
+void ContentsScrollItem::CheckAd() const {
+    if (_currentData->PurchaseType == PurchaseType::AD)
+        _contentsMenuButton->SetInteractable(!LoginManager::Instance().IsOfflineMode());
+}
+
+void ContentsScrollItem::CheckFree() const {
+    if (_currentData->PurchaseType == PurchaseType::Free) _contentsMenuButton->SetInteractable(true);
+}
+
+void ContentsScrollItem::CheckCoolTime() const {
+    _lockImage->SetEnabled(false);
+    _adImage->SetEnabled(false);
 }
 
 void ContentsScrollItem::OnClickClickContents() {

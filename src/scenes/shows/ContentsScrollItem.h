@@ -21,8 +21,16 @@ public:
     void OnClickClickContents();
 
 private:
+    // In this order; a later one overrides an earlier one.
+    void CheckLock() const;
+    void CheckAd() const;
+    void CheckFree() const;
+    void CheckCoolTime() const;
+
     Ref<ContentsMenuScene> _contentsMenu;
     Ref<Image> _bgImage;
+    /// No show is drawn with these marks.
+    Ref<Image> _lockImage, _adImage;
     Ref<Text> _titleText, _fanCountText;
     Ref<Button> _contentsMenuButton;
 

@@ -28,7 +28,8 @@ double MeasureShowFrom(const std::string& seconds) {
 
 const bool addedWalk = Add({"frame of the show's walk", [] { return MeasureShowFrom("3.5"); }, 1.15, ReferenceFrame});
 const bool addedPose = Add({"frame of the show's pose", [] { return MeasureShowFrom("10"); }, 1.15, ReferenceFrame});
-const bool addedBack = Add({"frame of the show's walk back", [] { return MeasureShowFrom("16"); }, 1.15, ReferenceFrame});
+const bool addedBack =
+    Add({"frame of the show's walk back", [] { return MeasureShowFrom("16"); }, 1.15, ReferenceFrame});
 
 }  // namespace
 }  // namespace Bench

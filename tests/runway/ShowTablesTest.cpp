@@ -49,9 +49,11 @@ TEST_F(ShowTablesTest, EveryNoteGroupFitsTheGuideThePoolAndTheWalk) {
 TEST_F(ShowTablesTest, GradesFollowEachOtherAndTwoShowsWithoutATapReachTheSecond) {
     for (const GradeCSVData* grade : GradeUtility::GetDataList()) {
         SCOPED_TRACE(grade->Index);
-        EXPECT_TRUE(GradeUtility::GetSprite(grade->GradeImageName) && GradeUtility::GetSprite(grade->GradeImageNumberName));
+        EXPECT_TRUE(GradeUtility::GetSprite(grade->GradeImageName) &&
+                    GradeUtility::GetSprite(grade->GradeImageNumberName));
         EXPECT_TRUE(HasText(grade->GradeLanguageKey) && HasText(grade->GradeLanguageColorKey));
-        if (const auto* next = GradeUtility::GetGradeData(grade->Index + 1)) EXPECT_EQ(grade->MaxFanCount, next->MinFanCount);
+        if (const auto* next = GradeUtility::GetGradeData(grade->Index + 1))
+            EXPECT_EQ(grade->MaxFanCount, next->MinFanCount);
     }
     for (const FanRankCSVData* rival : FanRankUtility::GetFanRankList())
         EXPECT_TRUE(HasText(rival->ListNicknameLanguageKey)) << rival->Index;

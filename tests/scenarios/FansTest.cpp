@@ -19,9 +19,11 @@ protected:
         handOff.SetPrevGradeIndex(User().GetGradeIndex(Gender::Female));
         handOff.SetAddFanCount(added);
         handOff.SetIsAddFan(true);
-        GoTo(MainType::Runway);
+        Play("tap BottomMenuContoller.OnClickSelectMenuButton(3)\nuntil event main_tap_fashionshow");
     }
-    static float Gauge() { return World::Root().FindBelow("RunwayPage")->Find("GradeCard/Gauge/Fill")->Get<Image>()->Fill(); }
+    static float Gauge() {
+        return World::Root().FindBelow("RunwayPage")->Find("GradeCard/Gauge/Fill")->Get<Image>()->Fill();
+    }
 
     void OpenRanking() { Play("tap MainMenuScene.OnClickRanking\nuntil popup RankingPop\nwait 1"); }
     static int RivalsGrown() {
@@ -77,7 +79,7 @@ TEST_F(FansScenario, TheTopGradeShowsAFullGaugeAndNoCount) {
 TEST_F(FansScenario, LeavingThePageDuringTheHeartsBlocksNothing) {
     Enter();
     Celebrate(0, 300);
-    Play("wait 0.6");
+    Play("until page Runway\nwait 0.6");
     Hub::MoveTo(MainType::Main);
     Play("until page Main\ntap MainMenuScene.OnClickeOpenGrade\nuntil popup GradePop");
 }
@@ -106,9 +108,9 @@ TEST_F(FansScenario, RivalsGrowOneAtATimeAndJoinOnTheirDays) {
         size_t entries;
         int grown;
     };
-    for (const Visit& visit : {Visit{"2027-03-01 10:00:00", 21, 1}, Visit{"2027-03-01 10:20:00", 21, 1},
-                               Visit{"2027-03-01 11:00:00", 21, 2}, Visit{"2027-03-02 09:00:00", 23, 3},
-                               Visit{"2027-03-22 09:00:00", 31, 4}}) {
+    for (const Visit& visit :
+         {Visit{"2027-03-01 10:00:00", 21, 1}, Visit{"2027-03-01 10:20:00", 21, 1}, Visit{"2027-03-01 11:00:00", 21, 2},
+          Visit{"2027-03-02 09:00:00", 23, 3}, Visit{"2027-03-22 09:00:00", 31, 4}}) {
         SetNow(visit.now);
         OpenRanking();
         EXPECT_EQ(User().FemaleFanCountDataList.size(), visit.entries) << visit.now;

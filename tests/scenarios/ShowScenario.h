@@ -33,7 +33,9 @@ protected:
         Play(fmt::format("tap ContentsScrollItem.OnClickClickContents#{}\nuntil scene Contents", place));
     }
     /// Through the hub's celebration, up to the open ranking.
-    void CloseResult() { Play("until popup RunwayResultPop\ntap RunwayResultPop.OnClickClosePop\nuntil popup RankingPop"); }
+    void CloseResult() {
+        Play("until popup RunwayResultPop\ntap RunwayResultPop.OnClickClosePop\nuntil popup RankingPop");
+    }
     void CloseRanking() { Play("tap RankingPop.OnClickClose\nuntil not popup RankingPop\nwait 0.3"); }
     void StepFrame() { Play("wait 0.0167"); }
 

@@ -4,14 +4,11 @@
 
 #include "avatar/MainSceneAvatarController.h"
 #include "core/scene/SceneLoader.h"
-#include "data/TimeUtility.h"
+#include "core/sound/SoundManager.h"
 #include "data/tables/ShowLookups.h"
 #include "delivery/login/LoginManager.h"
-#include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tween.h"
-#include "engine/widgets/WidgetProbe.h"
-#include "runway/ContentsDataManager.h"
 #include "runway/show/RunwayGameModeUI.h"
 #include "tests/scenarios/ShowScenario.h"
 
@@ -27,7 +24,8 @@ constexpr int DefaultOutfitPoints = 14 * 10, DebutBonus = 3 * 50;
 
 int PerfectPoints(int showIndex) {
     int points = 0;
-    for (const auto* note : NoteUtility::GetNoteGroupData(ContentsListUtility::GetContentsData(showIndex)->NoteTableGroupIndex))
+    for (const auto* note :
+         NoteUtility::GetNoteGroupData(ContentsListUtility::GetContentsData(showIndex)->NoteTableGroupIndex))
         points += note->NoteType == NoteTypeEnum::Camera ? 30 : 10;
     return points;
 }
@@ -38,9 +36,16 @@ int BaseFans(int showIndex) {
 
 TEST_F(ShowScenario, TheWholeRoadFromTheDressRoomToTheRanking) {
     Enter();
+    const std::string defaultOutfit = Dump()["worn"].ToJson();
     GoTo(MainType::DressRoom);
-    Play("@DRESS@");
+    Play(R"(
+        tap DressRoomCategoryScrollItemUI.OnClickIcon#7
+        wait 0.3
+        tap DressRoomPartItemUI.OnClickItem#3
+        tap DressRoomUI.OnClickApplyCharacter
+        wait 1)");
     const std::string outfit = Dump()["worn"].ToJson();
+    ASSERT_NE(outfit, defaultOutfit);
     GoTo(MainType::Main);
     StartFreeShow();
     EXPECT_EQ(Dump()["worn"].ToJson(), outfit);
@@ -167,7 +172,8 @@ TEST_F(ShowScenario, PauseFreezesEverythingAndHomeEarnsNothing) {
         std::vector<float> all;
         for (const char* root : {"Female", "Crane", "Hall", "Display/Lanes"})
             for (const Component* part : World::Find(root)->GetAllBelow<Component>())
-                all.insert(all.end(), {part->GetNode().Position().x, part->GetNode().Position().y, part->GetNode().Position().z});
+                all.insert(all.end(),
+                           {part->GetNode().Position().x, part->GetNode().Position().y, part->GetNode().Position().z});
         return all;
     };
     for (const char* resume : {"tap RunwayPausePop.OnClickUnPause", "back"}) {

@@ -13,7 +13,8 @@
 namespace Lumo {
 
 DESCRIBE(ContentsScrollItem, CommonBehaviour) {
-    MEMBERS(_contentsMenu, _bgImage, _lockImage, _adImage, _titleText, _fanCountText, _contentsMenuButton, OnClickClickContents);
+    MEMBERS(_contentsMenu, _bgImage, _lockImage, _adImage, _titleText, _fanCountText, _contentsMenuButton,
+            OnClickClickContents);
 }
 
 void ContentsScrollItem::UpdateContent(const ContentsListCSVData* const& row) {

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <fmt/format.h>
-#include <gmock/gmock.h>
-
 #include "avatar/MainSceneAvatarController.h"
 #include "avatar/dress_room/DressRoomPartItemUI.h"
-#include "data/saves/OffLineDataManager.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetProbe.h"
-#include "tests/scenarios/Scenario.h"
+#include "tests/scenarios/HubScenario.h"
 
 namespace Lumo {
 
-/// Starts in the hub with only the built-in items, and knows its way round the dress room.
-class DressRoomScenario : public Drive::Scenario {
+/// A hub scenario that knows its way round the dress room.
+class DressRoomScenario : public Drive::HubScenario {
 protected:
     /// The categories as the dress room lays them out.
     static constexpr Parts Categories[] = {Parts::SkinColor, Parts::Hair,    Parts::Face,          Parts::Eyes,
@@ -24,21 +20,15 @@ protected:
     static constexpr int Blouse = 10601, Tee = 10602, Skirt = 10701, Jeans = 10702, Sundress = 10901, NoSet = 10900;
     static constexpr int Pumps = 10803, Specs = 11101, NoGlasses = 11100;
 
-    DressRoomScenario() { _options.game.firstScene = "Main"; }
-
     static AvatarController& Doll() { return *MainSceneAvatarController::Instance()->Avatar(); }
     static std::vector<int> Worn() { return Doll().CurrentPartsIndexList(); }
-    static LocalCharacterInfoData& Characters() { return OffLineDataManager::Instance().CharacterInfo(); }
+    static LocalCharacterInfoData& Characters() { return Saves().CharacterInfo(); }
     static std::vector<int> WornIn(const Value& dump) {
         std::vector<int> worn;
         for (const Value& index : dump["worn"].Items()) worn.push_back(static_cast<int>(index.AsInteger()));
         return worn;
     }
 
-    void GoTo(MainType page) {
-        Play(fmt::format("tap BottomMenuContoller.OnClickSelectMenuButton({})\nuntil page {}\nwait 0.2",
-                         static_cast<int>(page), EnumName(page)));
-    }
     void Open(Parts category) {
         if (Try("expect target DressRoomUI.OnClickBack")["ok"].AsBool()) Play("tap DressRoomUI.OnClickBack");
         const auto place = std::find(std::begin(Categories), std::end(Categories), category) - std::begin(Categories);

@@ -1,10 +1,10 @@
 #include "avatar/catalogue/PartsUtility.h"
 #include "avatar/rig/PartsController.h"
-#include "delivery/analytics/AnalyticsEventLog.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/SpringChain.h"
 #include "engine/render/model/MeshRenderer.h"
 #include "tests/scenarios/DressRoomScenario.h"
+#include "tests/scenarios/FirstStart.h"
 
 namespace Lumo {
 namespace {
@@ -54,7 +54,6 @@ TEST_F(DressRoomScenario, TheDollIdlesBlinksAndSwingsWhenTurned) {
 TEST_F(DressRoomScenario, EveryCategoryOpensZoomsWearsAndRemoves) {
     GoTo(MainType::DressRoom);
     const std::vector<int> defaults = Worn();
-    AnalyticsEventLog::IsAnalyticsUsable = true;
     const float wholeFigure = Doll().CurrentScale().x;
     for (const Parts category : Categories) {
         if (category == Parts::SkinColor) continue;
@@ -102,6 +101,24 @@ TEST_F(DressRoomScenario, AnItemThatWasNotDownloadedLeavesTheOutfit) {
     const std::vector<int> before = Worn();
     Wear(Parts::Set, 10903);
     EXPECT_EQ(Worn(), before);
+}
+
+TEST_F(DressRoomScenario, EveryDownloadedItemHasItsThumbnailAndCanBeWorn) {
+    _options.game.firstScene = "Logo";
+    Play(Drive::FirstStart::ToHub);
+    for (const Gender gender : {Gender::Female, Gender::Male}) {
+        GoTo(MainType::DressRoom);
+        for (const PartsCSVData* row : PartsUtility::GetPartsInfoList()) {
+            if (row->Gender != gender || row->IsSlotDefaultResource()) continue;
+            Doll().EquipParts(row->Index, true, row->PartsMotionType);
+            EXPECT_TRUE(Doll().IsEquipParts(row->Index)) << row->ObjectFileName;
+            EXPECT_TRUE(PartsUtility::IsValidThumbnailBundle(row->Index) && PartsUtility::GetPartsThumbnailImage(row->Index))
+                << row->ObjectFileName;
+        }
+        GoTo(MainType::Main);
+        Play("tap MainMenuScene.OnClickChangeGender");
+        Confirm();
+    }
 }
 
 TEST_F(DressRoomScenario, ApplyLastsAndResetOrLeavingUndoes) {

@@ -9,7 +9,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
-constexpr const char* Confirm = "tap MessageBox.ClickConfirmBtn\nwait 0.5\n";
+constexpr const char* SayYes = "tap MessageBox.ClickConfirmBtn\nwait 0.5\n";
 constexpr const char* Plus = "tap CharacterItemUI.OnClickCharacterPlusBtn\nwait 0.6\n";
 constexpr const char* CloseSlots = "tap CharacterSoltScrollController.OnClickSlotClose\nwait 0.3\n";
 
@@ -53,7 +53,7 @@ TEST_F(SavedCharactersScenario, EachGenderGetsADefaultCharacterWithItsPicture) {
     EXPECT_THAT(Slots(), ElementsAre(1));
     ExpectWellFramed(Gender::Female, 1);
 
-    Play(std::string("tap MainMenuScene.OnClickChangeGender\n") + Confirm);
+    Play(std::string("tap MainMenuScene.OnClickChangeGender\n") + SayYes);
     ExpectWellFramed(Gender::Male, 1);
     GoTo(MainType::DressRoom);
     Wear(Parts::Jacket, 20602);
@@ -71,7 +71,7 @@ TEST_F(SavedCharactersScenario, SavePickAndDelete) {
     Play("drag 150,600 280,600\ntap DressRoomUI.OnClickSave");
     Save();
     ExpectWellFramed(Gender::Female, 2);
-    Play(std::string(CloseSlots) + "tap DressRoomUI.OnClickReset\n" + Confirm);
+    Play(std::string(CloseSlots) + "tap DressRoomUI.OnClickReset\n" + SayYes);
     Wear(Parts::SkinColor, 18);
     Play("tap DressRoomUI.OnClickSave");
     Save();
@@ -86,9 +86,9 @@ TEST_F(SavedCharactersScenario, SavePickAndDelete) {
     EXPECT_THAT(Worn(), Not(Contains(Specs)));
 
     // The newest differs from the main avatar by her skin alone.
-    Play(openSlots + "tap CharacterItemUI.OnClickCharacterBtn#1\n" + CloseSlots + Confirm);
+    Play(openSlots + "tap CharacterItemUI.OnClickCharacterBtn#1\n" + CloseSlots + SayYes);
     Play(openSlots + "expect not target CharacterItemUI.OnClickCharacterDeleteBtn#3\n" +
-         "tap CharacterItemUI.OnClickCharacterDeleteBtn#2\n" + Confirm + CloseSlots + "expect not text MAIN_CODI_SUCC");
+         "tap CharacterItemUI.OnClickCharacterDeleteBtn#2\n" + SayYes + CloseSlots + "expect not text MAIN_CODI_SUCC");
     EXPECT_THAT(Slots(), ElementsAre(3, 1));
     EXPECT_FALSE(std::filesystem::exists(PictureFiles::Character(Gender::Female, 2)));
 
@@ -111,7 +111,7 @@ TEST_F(SavedCharactersScenario, APictureThatCannotBeWrittenSavesNothingAndSaysSo
     GoTo(MainType::DressRoom);
     const std::filesystem::path inTheWay = PictureFiles::Character(Gender::Female, 2);
     std::filesystem::create_directories(inTheWay);
-    Play(std::string("tap DressRoomUI.OnClickSave\n") + Plus + "expect text SaveScreenShotLocal Fail\n" + Confirm);
+    Play(std::string("tap DressRoomUI.OnClickSave\n") + Plus + "expect text SaveScreenShotLocal Fail\n" + SayYes);
     EXPECT_THAT(Slots(), ElementsAre(1));
 
     std::filesystem::remove(inTheWay);

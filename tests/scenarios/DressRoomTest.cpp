@@ -112,7 +112,8 @@ TEST_F(DressRoomScenario, EveryDownloadedItemHasItsThumbnailAndCanBeWorn) {
             if (row->Gender != gender || row->IsSlotDefaultResource()) continue;
             Doll().EquipParts(row->Index, true, row->PartsMotionType);
             EXPECT_TRUE(Doll().IsEquipParts(row->Index)) << row->ObjectFileName;
-            EXPECT_TRUE(PartsUtility::IsValidThumbnailBundle(row->Index) && PartsUtility::GetPartsThumbnailImage(row->Index))
+            EXPECT_TRUE(PartsUtility::IsValidThumbnailBundle(row->Index) &&
+                        PartsUtility::GetPartsThumbnailImage(row->Index))
                 << row->ObjectFileName;
         }
         GoTo(MainType::Main);

@@ -19,6 +19,11 @@ public:
     std::string Draw(bool closed) const;
 
 private:
+    void Pack();
+    glm::ivec2 SizeOf(size_t panel) const;
+
+    /// Below 1 when the panels would be too much at their own size.
+    float _scale = 1;
     std::vector<Panel> _panels;
     std::vector<glm::ivec2> _corners;
     glm::ivec2 _size{0};

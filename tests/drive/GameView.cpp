@@ -22,7 +22,8 @@ std::string Scene() {
 }
 
 bool IsChangingScene() {
-    return SceneLoader::IsAnyLoading() || FadeInOut::IsAnyFading();
+    const auto fade = FadeInOut::Instance();
+    return SceneLoader::IsAnyLoading() || (fade && (fade->IsFade() || fade->IsCovering()));
 }
 
 std::optional<std::string> Page() {

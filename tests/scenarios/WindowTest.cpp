@@ -1,77 +1,84 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "engine/scene/SceneCompiler.h"
+#include "engine/render/Renderer.h"
 #include "platform/Files.h"
+#include "tests/scenarios/Scenario.h"
 #include "tests/scenarios/VirtualDisplay.h"
+#include "tests/support/TestScenes.h"
 
 namespace Drive {
 namespace {
 
-namespace fs = std::filesystem;
 using Engine::Pixel;
 
-constexpr Pixel Rose = {0xE8, 0x40, 0x7A, 255}, Mint = {0x7F, 0xD8, 0xC4, 255}, Gold = {0xFF, 0xD2, 0x4A, 255},
-                Plum = {0x3D, 0x21, 0x44, 255};
-
-constexpr const char* Showroom = R"(
-- name: Screen
-  Canvas: {}
-  CanvasScaler: {}
-  children:
-  - {name: Wall, rect: fill, Image: {color: blush}}
-  - name: Switch
-    rect: {at: [0, 500], size: [400, 120]}
-    Image: {color: rose}
-    Button: {onClick: {target: Lamp, call: SetActive, arg: true}}
-  - {name: Lamp, active: false, rect: {at: [0, 340], size: [400, 120]}, Image: {color: mint}}
-  - {name: Greeting, rect: {at: [0, 140], size: [640, 220]}, Text: {text: "안녕하세요 สวัสดีค่ะ Привет Xin chào bạn", size: 56, color: plum}}
-  - name: List
-    rect: {at: [0, -300], size: [600, 500]}
-    Image: {color: ivory}
-    RectClip: {}
-    ScrollView: {content: Content, movement: Clamped}
-    children:
-    - name: Content
-      rect: {anchor: fill-top, size: [0, 700]}
-      children: [{name: Last, rect: {anchor: fill-bottom, size: [0, 100]}, Image: {color: gold}}]
-)";
-
-/// Copies the program into `folder`, beside the built-in resources with `yaml` in place of their first scene.
-fs::path InstallWithFirstScene(const fs::path& folder, const std::string& yaml) {
-    const fs::path build = Platform::Files::ProgramFolder();
-    Testing::WriteFile(folder / "resources/scenes/Logo.nodes", Engine::SceneCompiler().CompileText(yaml).ToJson());
-    for (const auto& entry : fs::directory_iterator(build / "resources"))
-        if (entry.path().filename() != "scenes")
-            fs::create_symlink(entry.path(), folder / "resources" / entry.path().filename());
-    for (const char* file : {"corvane", "corvane.yaml"}) fs::copy_file(build / file, folder / file);
-    return folder / "corvane";
+bool IsRose(Pixel pixel) {
+    return pixel.r > 190 && pixel.g < 110 && pixel.b > 80 && pixel.b < 160;
 }
 
-TEST(WindowTest, TheRealProgramDrawsAndAnswersTheMouse) {
-    const Testing::TemporaryFolder folder;
+/// The shipped program in a real window. Points are pixels from the top left.
+struct RealWindow : testing::Test {
+    bool ComesToShow(int x, int y, const std::function<bool(Pixel)>& isColor) const {
+        return VirtualDisplay::Eventually([&] { return isColor(display.Screenshot().At(x, y)); });
+    }
+    /// Waits for a rose button at the point, lets it settle, and clicks it.
+    bool ClickButton(int x, int y) const {
+        if (!ComesToShow(x, y, IsRose)) return false;
+        display.Operate(fmt::format("mousemove {} {} sleep 0.5 click 1", x, y));
+        return ComesToShow(x, y, std::not_fn(IsRose));
+    }
+    void TearDown() override {
+        Testing::WriteFile(Platform::Files::ProgramFolder() / "shots/window.png", display.Screenshot().EncodePng());
+    }
+
+    const Testing::TemporaryFolder data;
     const VirtualDisplay display;
-    const auto comesToShow = [&](int x, int y, Pixel color) {
-        return VirtualDisplay::Eventually([&] { return display.Screenshot().At(x, y) == color; });
-    };
+};
+
+TEST_F(RealWindow, ANewPlayerReachesTheHubWithTheMouse) {
+    Testing::ChildOptions options = display.ClientOptions();
+    options.environment["HOME"] = data.Path();
     Testing::ChildProcess game(
-        {InstallWithFirstScene(folder.Path(), Showroom), "--size", "720x1280", "--data-dir", folder / "data"},
-        display.ClientOptions());
-    ASSERT_TRUE(comesToShow(360, 140, Rose));
-    EXPECT_NE(display.Screenshot().At(360, 300), Mint);
+        {Platform::Files::ProgramFolder() / "corvane", "--size", "720x1280", "--data-dir", data / "game"}, options);
 
-    display.Operate("mousemove 360 140 sleep 0.2 click 1");
-    EXPECT_TRUE(comesToShow(360, 300, Mint));
-
+    ASSERT_TRUE(ClickButton(216, 900)) << "consent";
+    ASSERT_TRUE(ComesToShow(260, 732, [](Pixel p) { return p.r > 240 && p.g < 225; })) << "the age wheel's plate";
     display.Operate(
-        "mousemove 360 1150 mousedown 1 sleep 0.2 mousemove 360 1050 sleep 0.2 mousemove 360 720 sleep 0.2 mouseup 1");
-    EXPECT_TRUE(comesToShow(360, 1100, Gold));
+        "sleep 1 mousemove 360 860 mousedown 1 sleep 0.3 mousemove 360 800 sleep 0.3 mousemove 360 620 sleep 0.3 "
+        "mouseup 1");
+    ASSERT_TRUE(ClickButton(216, 984)) << "age";
+    ASSERT_TRUE(ClickButton(604, 856)) << "download";
+    ASSERT_TRUE(ClickButton(200, 1100)) << "start";
+    ASSERT_TRUE(ComesToShow(316, 1256, IsRose)) << "the name of the hub's middle tab";
+    EXPECT_TRUE(Platform::Files::Exists(data / "game/Bundle/sound"));
 
-    const Engine::Bitmap screen = display.Screenshot();
-    Testing::WriteFile(Platform::Files::ProgramFolder() / "shots/window.png", screen.EncodePng());
-    EXPECT_GT(std::count(screen.Pixels().begin(), screen.Pixels().end(), Plum), 5000) << "the greeting";
-    EXPECT_TRUE(game.IsRunning());
+    display.Operate("sleep 2 key Escape");
+    ASSERT_TRUE(ComesToShow(316, 1256, std::not_fn(IsRose))) << "the question whether to quit";
+    ASSERT_TRUE(ClickButton(410, 776)) << "quit";
+    EXPECT_EQ(game.Wait(), 0);
+}
+
+using Writing = Scenario;
+
+TEST_F(Writing, KoreanThaiRussianAndVietnameseAreDrawn) {
+    constexpr Pixel Plum = {0x3D, 0x21, 0x44, 255};
+    Play("wait 0.1");
+    for (const char* greeting : {"안녕하세요", "สวัสดีค่ะ", "Привет", "Xin chào bạn"}) {
+        Testing::BuildNodes(fmt::format(R"(
+- name: Sheet
+  Canvas: {{}}
+  children:
+  - {{name: Paper, rect: fill, Image: {{color: white}}}}
+  - {{name: Greeting, rect: fill, Text: {{text: "{}", size: 56, color: plum}}}})",
+                                        greeting));
+        Play("wait 0.1");
+        const Engine::Bitmap screen = Engine::Renderer::Capture();
+        EXPECT_GT(std::count(screen.Pixels().begin(), screen.Pixels().end(), Plum), 1000) << greeting;
+        EXPECT_EQ(Dump()["texts"].ToJson().find("true"), std::string::npos) << "clipped or missing glyphs";
+        Testing::Named("Sheet").Destroy();
+    }
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ void FadeInOut::OnCreated() {
     _fadeImage->SetColor(_defaultColor);
 }
 
+bool FadeInOut::IsCovering() const {
+    return _fadeImage->IsEnabled();
+}
+
 Routine FadeInOut::SetFadeInOut(bool isFadeIn) {
     _isFade = true;
     Tweens::Clear(_tween);

@@ -20,6 +20,8 @@ public:
     /// Starts the fade, in place of one that runs, and ends a frame later.
     Routine SetFadeInOut(bool isFadeIn);
     bool IsFade() const { return _isFade; }
+    /// Also before a scene's first fade has begun.
+    bool IsCovering() const;
     float FadeDurationTime() const { return _fadeDurationTime; }
 
 protected:

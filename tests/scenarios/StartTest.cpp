@@ -1,0 +1,225 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "data/saves/OffLineDataManager.h"
+#include "data/settings/OptionDataManager.h"
+#include "delivery/bundles/ResourceLoad.h"
+#include "delivery/login/LoginManager.h"
+#include "engine/widgets/graphics/Image.h"
+#include "platform/Files.h"
+#include "tests/scenarios/FirstStart.h"
+#include "tests/scenarios/Scenario.h"
+#include "tests/support/HttpsServer.h"
+#include "tests/support/TestScenes.h"
+
+namespace Drive {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Lumo;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string UntilStartButton = "until target TitleScene.OnClickStart\n";
+const std::string Download = "tap AssetBundlePop.OnClickConfirm\n";
+
+struct Start : Scenario {
+    static int StoredAge() { return OffLineDataManager::Instance().UserInfo().UserAge(); }
+    static bool IsOffline() { return LoginManager::Instance().IsOfflineMode(); }
+
+    size_t TimesAsked(const std::string& service) { return Device().recording.CallsTo(service).size(); }
+    std::vector<std::string> OpenedLinks() {
+        std::vector<std::string> links;
+        for (const Testing::Call& call : Device().recording.CallsTo("link")) links.push_back(call.details.at("url"));
+        return links;
+    }
+    std::string ShownTexts() { return Dump()["texts"].ToJson(); }
+    bool IsMusicHeard() {
+        Device().Listen(1);  // Lets the clicks die away.
+        const std::vector<float> mix = Device().Listen(0.5);
+        return *std::max_element(mix.begin(), mix.end()) > 0.01f;
+    }
+};
+
+TEST_F(Start, ANewPlayerIsLedFromTheLogoToTheHubAndNotAskedAgain) {
+    _options.device.sound = true;
+    Play("wait 1.7\nexpect scene Logo");
+    EXPECT_EQ(Testing::Named<Image>("Maker").GetColor().a, 1);
+    EXPECT_FALSE(IsMusicHeard());
+
+    Play("wait 1.4\nexpect scene Logo\nwait 1\nexpect popup PushAgreePop\nexpect not target TitleScene.OnClickStart");
+    EXPECT_TRUE(IsMusicHeard());
+    Play("tap PushAgreePop.OnClickAgree");
+    EXPECT_THAT(ShownTexts(), HasSubstr("3/1/2027"));
+    EXPECT_TRUE(OptionDataManager::Instance().IsLocalPushState());
+
+    Play(R"(until popup AgePop
+            wait 1
+            tap AgeScrollController.OnClickDown
+            wait 1
+            tap AgeScrollController.OnClickCheckButton
+            until popup AssetBundlePop)");
+    EXPECT_EQ(StoredAge(), 1);
+    EXPECT_THAT(ShownTexts(), testing::ContainsRegex("[0-9] MB"));
+
+    Play(Download + "tap TitleScene.OnClickStart\nuntil text LOADING\nuntil scene Main\nexpect event main_btn_import");
+    EXPECT_TRUE(ResourceLoad::IsCached("Sound"));
+    EXPECT_FALSE(IsOffline());
+    EXPECT_EQ(TimesAsked("permission"), 0u);
+
+    PlayAnotherRun(FirstStart::PressStart + "expect not event title_bundle_download_start");
+}
+
+TEST_F(Start, TheBackKeyAnswersNeitherConsentNorAgeButDeclinesTheDownload) {
+    Play(R"(tap PushAgreePop.OnClickAgreeCheck
+            back
+            expect popup PushAgreePop
+            tap PushAgreePop.OnClickAgree)");
+    EXPECT_FALSE(OptionDataManager::Instance().IsLocalPushState());
+    EXPECT_THAT(ShownTexts(), testing::Not(HasSubstr("2027")));
+
+    // Before the wheel is filled, and then on its dash.
+    Play(R"(expect popup AgePop
+            back
+            wait 1
+            expect not target AgeScrollController.OnClickCheckButton
+            back
+            wait 3
+            expect popup AgePop)");
+    EXPECT_EQ(StoredAge(), 0);
+
+    // The wheel stands on 1 now, and is dragged three rows further.
+    Play("drag 360,860 360,590 1\nwait 1\nback\nuntil popup AssetBundlePop\nback\n" + FirstStart::PressStart);
+    EXPECT_EQ(StoredAge(), 4);
+    EXPECT_FALSE(ResourceLoad::IsCached("Sound"));
+    EXPECT_FALSE(IsOffline());
+
+    PlayAnotherRun("until popup AssetBundlePop");
+}
+
+TEST_F(Start, NothingGoesOnUntilTheStoragePermissionIsGranted) {
+    _options.device.sound = true;
+    Play("service permission denied\nuntil text INTRO_PEERMISSION_DES\nwait 1");
+    EXPECT_EQ(TimesAsked("permission"), 0u);
+
+    Play(R"(tap PermissionPop.OnClickCinfirm
+            until text INTRO_PEERMISSION_NOTASK
+            wait 1
+            expect not target PermissionPop.OnClickCancel
+            service permission never
+            back
+            until target PermissionPop.OnClickCancel)");
+    EXPECT_EQ(TimesAsked("permission"), 2u);
+    EXPECT_EQ(TimesAsked("settings"), 0u);
+
+    size_t visits = 0;
+    for (const char* answer : {"tap PermissionPop.OnClickCinfirm", "tap PermissionPop.OnClickCancel", "back"}) {
+        Play(fmt::format("{}\nwait 0.3\nexpect not popup PermissionPop\nwait 1\nexpect popup PermissionPop", answer));
+        EXPECT_EQ(TimesAsked("settings"), ++visits) << answer;
+    }
+    EXPECT_FALSE(IsMusicHeard());
+
+    Play("tap PermissionPop.OnClickCinfirm\nservice permission granted\nuntil popup PushAgreePop");
+    EXPECT_TRUE(IsMusicHeard());
+}
+
+TEST_F(Start, AVersionBelowTheMinimumLeadsOnlyToTheStore) {
+    _options.device.settings["app_version"] = "0.9.0";
+    PlayAnotherRun(FirstStart::AnswerQuestions + R"(until popup VersionUpdatePopup
+                                                    back
+                                                    wait 20
+                                                    expect not target TitleScene.OnClickStart
+                                                    back
+                                                    until text OPTION_LOG_OUT)");
+    Play("tap VersionUpdatePopup.OnClickConfirm");
+    EXPECT_THAT(OpenedLinks(), ElementsAre(Device().config.Get("market_url")));
+    EXPECT_TRUE(Device().IsQuitting());
+}
+
+TEST_F(Start, AFullStorageIsExplainedAndEndsTheGame) {
+    Device().recording.freeBytes = 1000;
+    Play(FirstStart::AnswerQuestions + Download + "until text TITLE_MSG_STORAGE_FULL_ERR\ntap MessageBox.ClickConfirmBtn");
+    EXPECT_TRUE(Device().IsQuitting());
+    EXPECT_FALSE(ResourceLoad::IsCached("Sound"));
+}
+
+TEST_F(Start, TheIconOpensTheApplicationThatItShows) {
+    Play(FirstStart::AnswerQuestions + "tap AssetBundlePop.OnClickCancel\n" + UntilStartButton + "wait 1");
+    for (int turn = 0; turn < 4; ++turn) {
+        EXPECT_EQ(Testing::Named<Image>("Frame").GetNode().Find("Icon")->Get<Image>()->GetColor().a, 1);
+        Play("tap TitleScene.OnClickRecommendApp\nwait 3.3");
+    }
+    Play("tap TitleScene.OnClickWeb");
+    EXPECT_THAT(OpenedLinks(), ElementsAre(HasSubstr("android/petal-pop"), HasSubstr("android/mochi-cafe"),
+                                           HasSubstr("android/star-atelier"), HasSubstr("android/petal-pop"),
+                                           Device().config.Get("web_url")));
+}
+
+/// The baked content behind a real HTTPS server. The live folder's preference table is a copy that may be changed.
+struct StartOverHttps : Start {
+    using Fault = Testing::HttpsServer::Fault;
+
+    StartOverHttps() {
+        const fs::path baked = Platform::Files::ProgramFolder() / "content";
+        Testing::WriteFile(root / Live / Preferences, Testing::ReadFile(baked / Live / Preferences));
+        for (const auto& entry : fs::directory_iterator(baked / Live))
+            if (entry.path().filename() != Preferences) fs::create_symlink(entry, root / Live / entry.path().filename());
+        fs::create_symlink(baked / "corvane2-ios", root / "corvane2-ios");
+        _options.device.settings = {{"content_root", server.Url()}, {"ca_file", server.Certificate()}};
+    }
+
+    /// The bundles asked for since the last call.
+    std::vector<std::string> TakeBundleRequests() const {
+        std::vector<std::string> paths = server.TakeRequests();
+        std::erase_if(paths, [](const std::string& path) {
+            return path.ends_with(Preferences) || path.ends_with("/Android") || path.ends_with("/bundlefileInfo.data");
+        });
+        return paths;
+    }
+
+    static inline const std::string Live = "corvane2-live/Android/", Preferences = "PreferenceData.csv";
+    const fs::path root = _folder / "content";
+    Testing::HttpsServer server{root};
+};
+
+TEST_F(StartOverHttps, TheFirstRunDownloadsAndTheSecondDoesNot) {
+    PlayAnotherRun(FirstStart::ToHub);
+    EXPECT_THAT(TakeBundleRequests(), Contains(testing::EndsWith(Live + "sound")));
+    Play(FirstStart::PressStart);
+    EXPECT_THAT(TakeBundleRequests(), IsEmpty());
+    EXPECT_FALSE(IsOffline());
+}
+
+TEST_F(StartOverHttps, ABrokenDownloadStartsTheGameAndALaterRunFetchesTheRest) {
+    server.SetFault(Live + "sound", Fault::CutShort);
+    PlayAnotherRun(FirstStart::ToHub);
+    std::vector<std::string> fetched = TakeBundleRequests();
+    EXPECT_FALSE(fs::exists(DataFolder() / "Bundle/sound"));
+
+    server.SetFault(Live + "sound", Fault::None);
+    Play(Download + FirstStart::PressStart);
+    EXPECT_THAT(fetched, Contains(testing::AnyOfArray(TakeBundleRequests())).Times(1)) << "only the broken one twice";
+    EXPECT_TRUE(ResourceLoad::IsCached("Sound"));
+    EXPECT_FALSE(IsOffline());
+}
+
+TEST_F(StartOverHttps, WithTheServerDownANewPlayerReachesTheHubOffline) {
+    server.Stop();
+    Play(FirstStart::AnswerQuestions + FirstStart::PressStart);
+    EXPECT_TRUE(IsOffline());
+}
+
+TEST_F(StartOverHttps, TheTestVersionDownloadsFromTheTestFolder) {
+    Testing::WriteFile(root / Live / Preferences, "Key,Value\ntext,text\nTEST_VERSION,1.1.0\n");
+    _options.device.settings["app_version"] = "1.1.0";
+    Play(FirstStart::ToHub);
+    EXPECT_THAT(TakeBundleRequests(), testing::Each(HasSubstr("corvane2-ios/Android/")));
+    EXPECT_TRUE(ResourceLoad::IsCached("Sound"));
+}
+
+}  // namespace
+}  // namespace Drive

@@ -29,20 +29,19 @@ struct RealWindow : testing::Test {
         display.Operate(fmt::format("mousemove {} {} sleep 0.5 click 1", x, y));
         return ComesToShow(x, y, std::not_fn(IsRose));
     }
-    void TearDown() override {
+    void SaveScreenshot() const {
         Testing::WriteFile(Platform::Files::ProgramFolder() / "shots/window.png", display.Screenshot().EncodePng());
+    }
+    void TearDown() override {
+        if (HasFailure()) SaveScreenshot();
     }
 
     const Testing::TemporaryFolder data;
     const VirtualDisplay display;
+    Testing::ChildProcess game{{Platform::Files::ProgramFolder() / "corvane", "--size", "720x1280", "--data-dir", data.Path()}, display.ClientOptions()};
 };
 
 TEST_F(RealWindow, ANewPlayerReachesTheHubWithTheMouse) {
-    Testing::ChildOptions options = display.ClientOptions();
-    options.environment["HOME"] = data.Path();
-    Testing::ChildProcess game(
-        {Platform::Files::ProgramFolder() / "corvane", "--size", "720x1280", "--data-dir", data / "game"}, options);
-
     ASSERT_TRUE(ClickButton(216, 900)) << "consent";
     ASSERT_TRUE(ComesToShow(260, 732, [](Pixel p) { return p.r > 240 && p.g < 225; })) << "the age wheel's plate";
     display.Operate(
@@ -52,9 +51,11 @@ TEST_F(RealWindow, ANewPlayerReachesTheHubWithTheMouse) {
     ASSERT_TRUE(ClickButton(604, 856)) << "download";
     ASSERT_TRUE(ClickButton(200, 1100)) << "start";
     ASSERT_TRUE(ComesToShow(316, 1256, IsRose)) << "the name of the hub's middle tab";
-    EXPECT_TRUE(Platform::Files::Exists(data / "game/Bundle/sound"));
+    EXPECT_TRUE(Platform::Files::Exists(data / "Bundle/sound"));
+    display.Operate("sleep 2");
+    SaveScreenshot();
 
-    display.Operate("sleep 2 key Escape");
+    display.Operate("key Escape");
     ASSERT_TRUE(ComesToShow(316, 1256, std::not_fn(IsRose))) << "the question whether to quit";
     ASSERT_TRUE(ClickButton(410, 776)) << "quit";
     EXPECT_EQ(game.Wait(), 0);

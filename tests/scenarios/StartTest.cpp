@@ -13,6 +13,7 @@
 #include "tests/scenarios/Scenario.h"
 #include "tests/support/HttpsServer.h"
 #include "tests/support/TestScenes.h"
+#include "ui/messages/LoadingBlockUtility.h"
 
 namespace Drive {
 namespace {
@@ -66,7 +67,14 @@ TEST_F(Start, ANewPlayerIsLedFromTheLogoToTheHubAndNotAskedAgain) {
     EXPECT_EQ(StoredAge(), 1);
     EXPECT_THAT(ShownTexts(), testing::ContainsRegex("[0-9] MB"));
 
-    Play(Download + "tap TitleScene.OnClickStart\nuntil text LOADING\nuntil scene Main\nexpect event main_btn_import");
+    // The sign-in, which follows the download, lies under the loading block.
+    Play(Download);
+    bool wasBlocked = false;
+    LoginManager::Instance().LoginLoadingBlockCallback.Add(nullptr, [&] { wasBlocked = LoadingBlockUtility::IsLoading(); });
+    Play(UntilStartButton);
+    EXPECT_TRUE(wasBlocked);
+
+    Play("tap TitleScene.OnClickStart\nuntil text LOADING\nuntil scene Main\nexpect event main_btn_import");
     EXPECT_TRUE(ResourceLoad::IsCached("Sound"));
     EXPECT_FALSE(IsOffline());
     EXPECT_EQ(TimesAsked("permission"), 0u);

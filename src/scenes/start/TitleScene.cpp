@@ -32,7 +32,7 @@ void PlayTitleMusic() {
 }  // namespace
 
 DESCRIBE(TitleScene, SceneBase) {
-    MEMBERS(_appearDisappearObject, _startUIGroup, _appRecommend, _permissionPop, OnClickStart, OnClickWeb,
+    MEMBERS(_appearDisappearObject, _startUIGroup, _appRecommend, _appIconMinScale, _appIconMaxScale, _appIconScaleAnimationTime, _permissionPop, OnClickStart, OnClickWeb,
             OnClickRecommendApp);
 }
 

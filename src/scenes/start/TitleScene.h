@@ -35,6 +35,8 @@ private:
     std::vector<Ref<AppearDisappearMoveObject>> _appearDisappearObject;
     Ref<Node> _startUIGroup;
     Ref<AppRecommendIcon> _appRecommend;
+    /// Scene data may set these; the icon does not use them.
+    float _appIconMinScale = 1, _appIconMaxScale = 1, _appIconScaleAnimationTime = 0;
     Ref<PermissionPop> _permissionPop;
     bool _isLoadingCompleted = false;
 

@@ -70,7 +70,8 @@ TEST_F(Start, ANewPlayerIsLedFromTheLogoToTheHubAndNotAskedAgain) {
     // The sign-in, which follows the download, lies under the loading block.
     Play(Download);
     bool wasBlocked = false;
-    LoginManager::Instance().LoginLoadingBlockCallback.Add(nullptr, [&] { wasBlocked = LoadingBlockUtility::IsLoading(); });
+    LoginManager::Instance().LoginLoadingBlockCallback.Add(nullptr,
+                                                           [&] { wasBlocked = LoadingBlockUtility::IsLoading(); });
     Play(UntilStartButton);
     EXPECT_TRUE(wasBlocked);
 
@@ -150,7 +151,8 @@ TEST_F(Start, AVersionBelowTheMinimumLeadsOnlyToTheStore) {
 
 TEST_F(Start, AFullStorageIsExplainedAndEndsTheGame) {
     Device().recording.freeBytes = 1000;
-    Play(FirstStart::AnswerQuestions + Download + "until text TITLE_MSG_STORAGE_FULL_ERR\ntap MessageBox.ClickConfirmBtn");
+    Play(FirstStart::AnswerQuestions + Download +
+         "until text TITLE_MSG_STORAGE_FULL_ERR\ntap MessageBox.ClickConfirmBtn");
     EXPECT_TRUE(Device().IsQuitting());
     EXPECT_FALSE(ResourceLoad::IsCached("Sound"));
 }
@@ -175,7 +177,8 @@ struct StartOverHttps : Start {
         const fs::path baked = Platform::Files::ProgramFolder() / "content";
         Testing::WriteFile(root / Live / Preferences, Testing::ReadFile(baked / Live / Preferences));
         for (const auto& entry : fs::directory_iterator(baked / Live))
-            if (entry.path().filename() != Preferences) fs::create_symlink(entry, root / Live / entry.path().filename());
+            if (entry.path().filename() != Preferences)
+                fs::create_symlink(entry, root / Live / entry.path().filename());
         fs::create_symlink(baked / "corvane2-ios", root / "corvane2-ios");
         _options.device.settings = {{"content_root", server.Url()}, {"ca_file", server.Certificate()}};
     }

@@ -38,7 +38,9 @@ struct RealWindow : testing::Test {
 
     const Testing::TemporaryFolder data;
     const VirtualDisplay display;
-    Testing::ChildProcess game{{Platform::Files::ProgramFolder() / "corvane", "--size", "720x1280", "--data-dir", data.Path()}, display.ClientOptions()};
+    Testing::ChildProcess game{
+        {Platform::Files::ProgramFolder() / "corvane", "--size", "720x1280", "--data-dir", data.Path()},
+        display.ClientOptions()};
 };
 
 TEST_F(RealWindow, ANewPlayerReachesTheHubWithTheMouse) {

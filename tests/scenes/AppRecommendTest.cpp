@@ -14,8 +14,10 @@ using Testing::Named;
 struct Recommendations : Testing::ToolkitStage {
     /// Lets the downloaded table have these rows; the other tables are the built-in ones.
     static void Download(const std::string& rows) {
-        const std::string table = "Index,AppNameDescriptionKey,URL_AOS,URL_IOS,ThumbnailFileName,IsDefaultResource\n"
-                                  "int,text,text,text,text,bool\n" + rows;
+        const std::string table =
+            "Index,AppNameDescriptionKey,URL_AOS,URL_IOS,ThumbnailFileName,IsDefaultResource\n"
+            "int,text,text,text,text,bool\n" +
+            rows;
         const auto load = [table](const std::string&, const std::string& asset) -> CSVAssetLoader::Text {
             if (asset == "CSVData/AppRecommend.csv") return table;
             return Testing::ReadFile(Platform::Files::ProgramFolder() / "resources" / asset);

@@ -52,7 +52,8 @@ TEST_F(GalleryImport, AFileThatIsDamagedHugeOrGoneIsAnError) {
 }
 
 TEST_F(GalleryImport, OnlyTheLatestRequestIsAnsweredAndOnlyOnce) {
-    GalleryPickerUtility::OpenGallery({}, {}, [] { FAIL(); }, false, false, 0, 0);
+    GalleryPickerUtility::OpenGallery(
+        {}, {}, [] { FAIL(); }, false, false, 0, 0);
     Open();
     Step(2);
     Offer(png);

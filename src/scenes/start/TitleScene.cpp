@@ -32,8 +32,8 @@ void PlayTitleMusic() {
 }  // namespace
 
 DESCRIBE(TitleScene, SceneBase) {
-    MEMBERS(_appearDisappearObject, _startUIGroup, _appRecommend, _appIconMinScale, _appIconMaxScale, _appIconScaleAnimationTime, _permissionPop, OnClickStart, OnClickWeb,
-            OnClickRecommendApp);
+    MEMBERS(_appearDisappearObject, _startUIGroup, _appRecommend, _appIconMinScale, _appIconMaxScale,
+            _appIconScaleAnimationTime, _permissionPop, OnClickStart, OnClickWeb, OnClickRecommendApp);
 }
 
 void TitleScene::OnCreated() {

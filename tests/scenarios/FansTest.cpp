@@ -37,7 +37,7 @@ protected:
 TEST_F(FansScenario, TheGaugeRisesFromTheOldCountAndRefillsForANewGrade) {
     Enter();
     Celebrate(200, 400);
-    Play("expect text 200");
+    Play("wait 0.3\nexpect text 200");
     EXPECT_FLOAT_EQ(Gauge(), 0.5f);
     float highest = 0;
     for (int frame = 0; frame < 240; ++frame) {

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tween.h"
 #include "runway/show/RunwayGameModeUI.h"
+#include "tests/scenarios/FirstStart.h"
 #include "tests/scenarios/ShowScenario.h"
 
 namespace Lumo {
@@ -35,7 +36,8 @@ int BaseFans(int showIndex) {
 }
 
 TEST_F(ShowScenario, TheWholeRoadFromTheDressRoomToTheRanking) {
-    Enter();
+    _options.game.firstScene = "Logo";
+    Play(Drive::FirstStart::ToHub);
     const std::string defaultOutfit = Dump()["worn"].ToJson();
     GoTo(MainType::DressRoom);
     Play(R"(

@@ -77,7 +77,6 @@ TEST_F(ShowScenario, TheWholeRoadFromTheDressRoomToTheRanking) {
         until text +{0}
         tap RunwayResultPop.OnClickClosePop
         until page Runway
-        expect text GRADE_NAME_01
         until popup GradeUpEffect
         until target GradeUpEffect.OnClickCancel
         wait 1

@@ -9,6 +9,7 @@
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "runway/show/RunwayPausePop.h"
+#include "ui/messages/FadeInOut.h"
 
 namespace Lumo {
 namespace {
@@ -69,7 +70,8 @@ void RunwayGameModeUI::Fire(Image& flash) {
 }
 
 void RunwayGameModeUI::OnClickPause() {
-    if (!OffLineDataManager::Instance().UserInfo().ShowRunwayGuide()) return;
+    // A fade that stood still would cover the pause menu for good.
+    if (!OffLineDataManager::Instance().UserInfo().ShowRunwayGuide() || FadeInOut::IsAnyFading()) return;
     AnalyticsEventLog::LogEvent(AnalyticsEvent::fashionshow_Ingame_note_pause);
     RunwayPausePop::Instance()->OpenPop();
 }

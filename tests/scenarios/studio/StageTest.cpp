@@ -1,0 +1,186 @@
+#include "data/TimeUtility.h"
+#include "data/tables/CSVDataManager.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/widgets/graphics/Image.h"
+#include "studio/DecorationItemUtility.h"
+#include "tests/scenarios/FirstStart.h"
+#include "tests/scenarios/studio/StudioScenario.h"
+#include "ui/hub/Hub.h"
+
+namespace Drive {
+namespace {
+
+using namespace Lumo;
+using StudioStage = StudioScenario;
+
+constexpr int Heart = 246, Star = 245, Sparkles = 244;
+
+bool IsMoving(const AvatarController& doll) {
+    const Mat4 before = doll.HeadBoneTransform()->WorldMatrix();
+    doll.AvatarAnimation().Advance(0.3f);
+    return doll.HeadBoneTransform()->WorldMatrix() != before;
+}
+
+TEST_F(StudioStage, PosesACharacterWithAMotionOnABackground) {
+    _options.game.firstScene = "Logo";
+    Play(FirstStart::ToHub);
+    LocalCharacter tanned = Saves().CharacterInfo().MainUserAvatar;
+    for (const auto* skin : CSVDataManager::SKINCOLOR_FEMALE.Present())
+        if (skin->Index != tanned.SkinColorIndex) tanned.SkinColorIndex = std::max(tanned.SkinColorIndex, skin->Index);
+    Saves().CharacterInfo().InsetCharacter(2, Gender::Female, tanned.PartsList, 0, tanned.SkinColorIndex);
+    Play(ToStudio);
+    EXPECT_FALSE(IsMoving(Doll()));
+    EXPECT_NE(Doll().CurrentSkinColorInfo().Index(), tanned.SkinColorIndex);
+
+    Play(Choose(Tab::AVATAR, 1) + Choose(Tab::BG, 2) + Choose(Tab::MT, 2) + "wait 0.5");
+    EXPECT_EQ(Doll().CurrentSkinColorInfo().Index(), tanned.SkinColorIndex);
+    EXPECT_EQ(Background().BGItemIndex(), 113);
+    EXPECT_NE(Doll().AnimationIndex(), 0);
+    EXPECT_TRUE(IsMoving(Doll()));
+    Play(Choose(Tab::MT, 1) + "wait 0.1");
+    EXPECT_FALSE(IsMoving(Doll()));
+    EXPECT_EQ(TimesLogged("character_costume_female_Motion"), 1);
+
+    // Only the second slot has a delete button.
+    Play(Open(Tab::AVATAR) + "tap PhotoStudioCharacterItemUI.OnClickCharacterDeleteBtn\n" + Yes +
+         "expect not target PhotoStudioCharacterItemUI.OnClickCharacterDeleteBtn");
+    EXPECT_EQ(Saves().GetCharacterList(Gender::Female), 1);
+    EXPECT_EQ(Doll().CurrentSkinColorInfo().Index(), tanned.SkinColorIndex);
+}
+
+TEST_F(StudioStage, MovesTurnsScalesAndBinsTheDoll) {
+    Play(ToStudio + "drag 360,600 200,700");
+    EXPECT_LT(Doll().CurrentPosition().x, -120);
+    EXPECT_LT(Doll().CurrentPosition().y, -70);
+    EXPECT_NEAR(Doll().CurrentScale().x, 5.2f, 0.001f);
+
+    Play(
+        "tap AvatarController.OnClickAvatar\ntap PhotoStudioScaleUI.OnClickPlusBtn\n"
+        "tap PhotoStudioScaleUI.OnClickRightBtn");
+    EXPECT_NEAR(Doll().CurrentScale().x, 6.1f, 0.001f);
+    EXPECT_NEAR(ToEuler(Doll().CurrentRotate()).y, 324, 0.1f);
+    // Binding the panel again leaves her as she stands.
+    Play("tap AvatarController.OnClickAvatar");
+    EXPECT_NEAR(ToEuler(Doll().CurrentRotate()).y, 324, 0.1f);
+    Play("hold PhotoStudioScaleUI.OnPressPlusBtn 3");
+    EXPECT_FLOAT_EQ(Doll().CurrentScale().x, 10);
+
+    Play("drag 220,800 360,88");
+    EXPECT_FALSE(Doll().GetNode().IsActive());
+    Play(OpenMenu + Choose(Tab::AVATAR, 1) + "tap AvatarController.OnClickAvatar\n" + OpenMenu + Open(Tab::BG));
+    EXPECT_EQ(Doll().CurrentPartsIndexList().size(), Saves().CharacterInfo().MainUserAvatar.PartsList.size());
+    EXPECT_NEAR(Doll().CurrentScale().x, 5.2f, 0.001f);
+}
+
+TEST_F(StudioStage, PlacesDragsScalesAndBinsStickers) {
+    Play(ToStudio + Choose(Tab::UI, 1) + "drag DecorationUIItemController.OnClickUI 120,300\n" +
+         "tap PhotoStudioScaleUI.OnClickPlusBtn\nexpect not target PhotoStudioScaleUI.OnClickRightBtn");
+    ASSERT_EQ(Items().size(), 1u);
+    EXPECT_LT(glm::distance(Vec2(Items()[0]->Posiiton()), Vec2(-240, 340)), 60) << "it trails by the drag threshold";
+    EXPECT_FLOAT_EQ(Items()[0]->Scale().x, 1.2f);
+
+    Play(OpenMenu + Choose(Tab::UI, 2) + Choose(Tab::UI, 3) + "drag 120,300 360,88\n" +
+         "expect not target PhotoStudioScaleUI.OnClickPlusBtn\n" + OpenMenu + Choose(Tab::UI, 1));
+    std::vector<int> placed;
+    for (const auto& item : Items()) placed.push_back(item->ItemIndex());
+    EXPECT_THAT(placed, testing::ElementsAre(Star, Sparkles, Heart));
+    EXPECT_EQ(Items()[2]->Scale(), Vec3(1)) << "the binned widget is used again";
+    EXPECT_EQ(Items()[2]->Posiiton() - Items()[1]->Posiiton(), Items()[1]->Posiiton() - Items()[0]->Posiiton());
+}
+
+TEST_F(StudioStage, RefusesTheFiftyFirstItem) {
+    Play(ToStudio + Open(Tab::UI));
+    for (int i = 0; i < 51; ++i) Play("tap PhotoStudioDecoScrollItemUI.OnClickItem");
+    Play("until text EXCEED_OBJECT_COUNT\n" + Yes);
+    EXPECT_EQ(Items().size(), 50u);
+
+    Play("drag DecorationUIItemController.OnClickUI 360,88\n" + OpenMenu + Choose(Tab::UI, 2));
+    ASSERT_EQ(Items().size(), 50u);
+    EXPECT_EQ(Items().back()->ItemIndex(), Star);
+}
+
+TEST_F(StudioStage, ABubbleTakesKoreanAndEnglishButNoEmoji) {
+    Play(ToStudio + Choose(Tab::SPEECH, 1) + "tap DecorationUIItemController.OnClickUI\ntype 안녕 😀Hello");
+    EXPECT_EQ(Items()[0]->SpeechBubbleText(), "안녕 Hello");
+    Play("type " + std::string(60, 'w'));
+    const int limit = DecorationItemUtility::GetDecorationItemInfo(Items()[0]->ItemIndex())->SpeechBubbleCharacterLimit;
+    EXPECT_EQ(Items()[0]->SpeechBubbleText(), "안녕 Hello" + std::string(limit - 8, 'w'));
+
+    // It can be dragged by its text, and the next bubble in its widget is empty.
+    Play("drag DecorationUIItemController.OnClickUI 360,88\n" + OpenMenu + Choose(Tab::SPEECH, 2));
+    ASSERT_EQ(Items().size(), 1u);
+    EXPECT_EQ(Items()[0]->SpeechBubbleText(), "");
+}
+
+TEST_F(StudioStage, ItemsWithoutAPictureShowTheQuestionMark) {
+    Play(ToStudio + Choose(Tab::UI, 1) + "drag DecorationUIItemController.OnClickUI 360,88\n" + OpenMenu +
+         Choose(Tab::BG, 1));
+    const_cast<DecorationItemCSVData*>(DecorationItemUtility::GetDecorationItemInfo(Star))->ObjectFileName = "lost";
+    const int notDownloaded = 201, background = 114, unknown = 9999;
+    for (const int index : {Star, notDownloaded, background, unknown})
+        DecorationUIListController::Instance()->AddUIItem(index);
+    ASSERT_EQ(Items().size(), 2u);
+    for (const auto& item : Items())
+        EXPECT_EQ(item->GetNode().Find("Picture")->Get<Image>()->GetSprite()->name, "question mark_01");
+
+    Background().SetBG(104, false);
+    EXPECT_EQ(Background().BGItemIndex(), 0);
+}
+
+TEST_F(StudioStage, ResetAndEveryWayOutClearTheStage) {
+    const std::string decorate = Choose(Tab::BG, 1) + Choose(Tab::UI, 1);
+    const auto expectCleared = [&](bool withPattern) {
+        EXPECT_TRUE(Items().empty());
+        EXPECT_EQ(Background().BGItemIndex(), 0);
+        EXPECT_EQ(Background().GetNode().Find("Default")->Get<Image>()->GetSprite()->name, "gradient");
+        EXPECT_EQ(Named("Pattern").GetBelow<Image>() != nullptr, withPattern);
+    };
+    Play(ToStudio + decorate + "tap PhotoStudioMenuScene.OnClickReset\nuntil popup MessageBox\nback\n" +
+         "tap PhotoStudioMenuScene.OnClickBackMain\ntap MessageBox.ClickCancelBtn\n" +
+         "expect event photostudio_pop_main_btn_cancel");
+    EXPECT_EQ(Items().size(), 1u);
+
+    Play("tap PhotoStudioMenuScene.OnClickReset\n" + Yes);
+    expectCleared(false);
+    EXPECT_EQ(TimesLogged("main_tap_photostudio"), 2);
+
+    Play(decorate + "tap PhotoStudioMenuScene.OnClickBackMain\n" + Yes + "until page Main");
+    expectCleared(true);
+
+    // The tab is remembered.
+    Play(ToStudio + "expect target PhotoStudioDecoScrollItemUI.OnClickItem\n" + decorate);
+    const Ref<AvatarController> studioDoll = &Doll();
+    Hub::MoveTo(MainType::Runway);
+    Play("until page Runway");
+    expectCleared(true);
+    EXPECT_FALSE(studioDoll->GetNode().IsActive());
+}
+
+TEST_F(StudioStage, RecycledCellsShowOnlyTheirOwnMarks) {
+    _options.device.now = "2026-12-26 10:00:00";
+    Play(ToStudio + Open(Tab::UI));
+    const auto shownMarks = [] {
+        const auto images = Named("Decorations").GetAllBelow<Image>();
+        return std::count_if(images.begin(), images.end(), [](Image* one) { return one->GetNode().Name() == "New"; });
+    };
+    const auto atTop = shownMarks();
+    EXPECT_GT(atTop, 0);
+    Play("drag 360,1260 360,300 2\nwait 2");
+    EXPECT_EQ(shownMarks(), 0);
+    Play(Open(Tab::UI));
+    EXPECT_EQ(shownMarks(), atTop);
+
+    EXPECT_FALSE(Named("StickerTab").Find("New")->IsActive());
+    Saves().PurchaseInfo().AddAdPackage(7, TimeUtility::GetCurrentTime(), {18, 19, 20});
+    Play(OpenMenu + OpenMenu);
+    EXPECT_TRUE(Named("StickerTab").Find("New")->IsActive());
+    EXPECT_FALSE(Named("MotionTab").Find("New")->IsActive());
+}
+
+TEST_F(StudioStage, SurvivesAMonkey) {
+    Play(ToStudio + Choose(Tab::UI, 1) + Choose(Tab::SPEECH, 1) + "monkey 300");
+}
+
+}  // namespace
+}  // namespace Drive

@@ -8,7 +8,8 @@ namespace Engine {
 class Text;
 }
 
-namespace Lumo::inline UI {
+namespace Lumo {
+inline namespace UI {
 
 /// A marquee: a text that is wider than this node, its mask, runs through it, followed by a copy.
 class TextScrollAnimation : public Component {
@@ -43,4 +44,5 @@ private:
 };
 DESCRIBE_ENUM(TextScrollAnimation::DirectionType, Left, Right)
 
-}  // namespace Lumo::inline UI
+}  // namespace UI
+}  // namespace Lumo

@@ -1,7 +1,8 @@
 #if __has_feature(address_sanitizer)
 
-// Graphics drivers keep memory in their globals, which looks leaked once the driver has been unloaded.
-// Leaving libraries loaded keeps it reachable, and keeps their names in the sanitizers' reports.
+// Under AddressSanitizer only, in every program. Graphics drivers keep memory in their globals, which looks leaked
+// once the driver has been unloaded. Leaving libraries loaded keeps it reachable, and keeps their names in the
+// sanitizers' reports.
 extern "C" int dlclose(void*) {
     return 0;
 }

@@ -16,7 +16,7 @@ DESCRIBE(GradePop, PopUp) {
 }
 
 void GradePop::OpenPop() {
-    Show();
+    ShowAtOnce();
     _gradeScroll->LoadData();
 
     const bool isFemale = MainSceneAvatarController::Instance()->CurrentGender() == Gender::Female;

@@ -14,7 +14,7 @@ DESCRIBE(RankingPop, PopUp) {
 }
 
 void RankingPop::OpenPop() {
-    Show();
+    ShowAtOnce();
     _rankingScroll->LoadData();
 }
 

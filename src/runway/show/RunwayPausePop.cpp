@@ -13,7 +13,7 @@ DESCRIBE(RunwayPausePop, PopUp) {
 }
 
 void RunwayPausePop::OpenPop() {
-    Show();
+    ShowAtOnce();
     Time::SetScale(0);
 }
 

@@ -21,7 +21,7 @@ DESCRIBE(RunwayResultPop, PopUp) {
 }
 
 void RunwayResultPop::OpenPop(RunwayGameModeController::ScoreData scoreData, FanCallback callbackFanCount) {
-    Show();
+    ShowAtOnce();
     score = scoreData;
     UpdateData(std::move(callbackFanCount));
 }

@@ -35,6 +35,13 @@ int BaseFans(int showIndex) {
     return ContentsListUtility::GetContentsData(showIndex)->BasicsFanReward;
 }
 
+const AudioSource& ShowMusic() {
+    for (const AudioSource* source : World::Root().GetAllBelow<AudioSource>(true))
+        if (source->IsPlaying() && source->Clip() == SoundManager::Instance().GetAudioClip(FXSound::InGameBGM))
+            return *source;
+    throw std::runtime_error("no music plays");
+}
+
 TEST_F(ShowScenario, TheWholeRoadFromTheDressRoomToTheRanking) {
     _options.game.firstScene = "Logo";
     Play(Drive::FirstStart::ToHub);
@@ -184,8 +191,10 @@ TEST_F(ShowScenario, PauseFreezesEverythingAndHomeEarnsNothing) {
         Play("wait 30");
         EXPECT_EQ(places(), before);
         EXPECT_EQ(Lanes().ResultList().size(), judged);
+        EXPECT_EQ(ShowMusic().Pitch(), 0) << "the music waits with the notes";
         Play(std::string(resume) + "\nwait 0.3");
         EXPECT_NE(places(), before);
+        EXPECT_EQ(ShowMusic().Pitch(), 1);
     }
 
     while (Show::Instance()->State() != State::Result) StepFrame();

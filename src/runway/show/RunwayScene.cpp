@@ -30,6 +30,11 @@ void RunwayScene::OnStarted() {
     StartRoutine(InitContentScene());
 }
 
+void RunwayScene::OnFrame() {
+    SceneBase::OnFrame();
+    if (InGameBgm) InGameBgm->Value()->SetPitch(Time::Scale());
+}
+
 Routine RunwayScene::InitContentScene() {
     RunwayGameModeController& show = *RunwayGameModeController::Instance();
     if (!show.CreateAvatar()) {

@@ -15,6 +15,8 @@ public:
 
 protected:
     void OnStarted() override;
+    /// The music stands still with the show, so that the notes stay on its beat after a pause.
+    void OnFrame() override;
     void OnDestroyed() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "avatar/catalogue/AvatarAnimationUtility.h"
 #include "avatar/catalogue/ItemOrder.h"
 #include "avatar/catalogue/PartsUtility.h"
+#include "core/CommonUtility.h"
 #include "data/saves/OffLineDataManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/widgets/graphics/Image.h"
@@ -57,7 +58,7 @@ DESCRIBE(ThumbnailScrollItem, CommonBehaviour) {
 }
 
 DESCRIBE(ThumbnailItemUI, CommonBehaviour) {
-    MEMBERS(_uiGroup, _thumbnailImage);
+    MEMBERS(_uiGroup, _thumbnailImage, _emptyIcon, _importIcon);
 }
 
 void ThumbnailScrollController::LoadData(ThumbnailType type, Gender gender, Parts parts) {
@@ -87,6 +88,8 @@ void ThumbnailBigScrollController::LoadData(ThumbnailType type) {
 void ThumbnailItemUI::SetItem(const ThumbnailScrollInfo& info) {
     _thumbnailImage->SetSprite(PictureOf(info));
     _thumbnailImage->SetEnabled(_thumbnailImage->GetSprite() != nullptr);
+    CommonUtility::SetActive(_emptyIcon, info.Index == EmptySlot);
+    CommonUtility::SetActive(_importIcon, info.SpecialType == ThumbnailScrollSpecialType::BGAdd);
 }
 
 }  // namespace Lumo

@@ -52,13 +52,14 @@ public:
     REFLECTED(ThumbnailBigScrollController)
 };
 
-/// The picture of one cell of either grid.
+/// The picture of one cell of either grid; the empty slot and the import cell show their icons instead.
 class ThumbnailItemUI : public PickerCell {
 public:
     void SetItem(const ThumbnailScrollInfo& info);
 
 private:
     Ref<Image> _thumbnailImage;
+    Ref<Node> _emptyIcon, _importIcon;
 
     REFLECTED(ThumbnailItemUI)
 };

@@ -109,6 +109,15 @@ TEST_F(ThumbnailPanel, ShowsOneListAtATime) {
     }
     ThumbnailUI::Instance()->SetPrevThumbnailUI();
     EXPECT_THAT(OpenLists(), ElementsAre("CharacterGrid"));
+    // The empty slot and the import cell show their icons, once each.
+    for (const auto& route : {std::pair(ThumbnailType::Parts, "Empty"), {ThumbnailType::BG, "Import"}}) {
+        const std::string icon = route.second;
+        Show(route.first);
+        const auto images = Named("ThumbnailPanel").FindBelow("Lists")->GetAllBelow<Image>();
+        EXPECT_EQ(
+            std::count_if(images.begin(), images.end(), [&](Image* one) { return one->GetNode().Name() == icon; }), 1)
+            << icon;
+    }
 
     Show(ThumbnailType::Parts, Parts::Shoes);
     EXPECT_EQ(ThumbnailScrollController::Instance()->CurrentParts(), Parts::Shoes);

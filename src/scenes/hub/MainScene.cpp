@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "avatar/MainSceneAvatarController.h"
+#include "avatar/characters/CharacterSoltScrollController.h"
 #include "data/TimeUtility.h"
 #include "data/saves/OffLineDataManager.h"
 #include "data/settings/OptionDataManager.h"
@@ -54,6 +55,12 @@ DESCRIBE(MainScene, SceneBase) {}
 void MainScene::OnStarted() {
     SceneBase::OnStarted();
     StartRoutine(InItMinScene());
+}
+
+void MainScene::EscapeInput() {
+    const auto slots = CharacterSoltScrollController::Instance();
+    if (slots && slots->IsOpen()) return slots->OnClickSlotClose();
+    SceneBase::EscapeInput();
 }
 
 Routine MainScene::InItMinScene() {

@@ -18,6 +18,8 @@ public:
 
 protected:
     void OnStarted() override;
+    /// The sheet of saved characters shuts out the page as a pop-up does, and the back key closes it the same way.
+    void EscapeInput() override;
 
 private:
     Routine InItMinScene();

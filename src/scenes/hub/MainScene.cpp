@@ -4,6 +4,7 @@
 
 #include "avatar/MainSceneAvatarController.h"
 #include "avatar/characters/CharacterSoltScrollController.h"
+#include "avatar/dress_room/DressRoomMenuScene.h"
 #include "data/TimeUtility.h"
 #include "data/saves/OffLineDataManager.h"
 #include "data/settings/OptionDataManager.h"
@@ -60,6 +61,7 @@ void MainScene::OnStarted() {
 void MainScene::EscapeInput() {
     const auto slots = CharacterSoltScrollController::Instance();
     if (slots && slots->IsOpen()) return slots->OnClickSlotClose();
+    if (const auto dressRoom = DressRoomMenuScene::Instance(); dressRoom && dressRoom->GoBack()) return;
     SceneBase::EscapeInput();
 }
 

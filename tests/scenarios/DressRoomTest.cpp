@@ -71,6 +71,10 @@ TEST_F(DressRoomScenario, EveryCategoryOpensZoomsWearsAndRemoves) {
         Play(CannotApply);
     }
     EXPECT_THAT(Device().recording.events, Contains("character_costume_female_Earing"));
+
+    // The back key leaves an open list for the categories, and only then asks to quit.
+    Play("back\nwait 0.3\nexpect text DRESSROOM_CATEGORY\nexpect not popup MessageBox\nback\nexpect popup MessageBox");
+    EXPECT_EQ(Doll().CurrentScale().x, wholeFigure);
 }
 
 TEST_F(DressRoomScenario, SetsReplaceWhatTheyCoverAndHeelsLift) {

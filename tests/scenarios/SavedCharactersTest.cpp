@@ -12,6 +12,8 @@ using testing::Not;
 constexpr const char* SayYes = "tap MessageBox.ClickConfirmBtn\nwait 0.5\n";
 constexpr const char* Plus = "tap CharacterItemUI.OnClickCharacterPlusBtn\nwait 0.6\n";
 constexpr const char* CloseSlots = "tap CharacterSoltScrollController.OnClickSlotClose\nwait 0.3\n";
+// The back key closes the sheet as its button does, rather than asking to quit.
+constexpr const char* BackKey = "back\nwait 0.3\n";
 
 class SavedCharactersScenario : public DressRoomScenario {
 protected:
@@ -71,7 +73,7 @@ TEST_F(SavedCharactersScenario, SavePickAndDelete) {
     Play("drag 150,600 280,600\ntap DressRoomUI.OnClickSave");
     Save();
     ExpectWellFramed(Gender::Female, 2);
-    Play(std::string(CloseSlots) + "tap DressRoomUI.OnClickReset\n" + SayYes);
+    Play(std::string(BackKey) + "tap DressRoomUI.OnClickReset\n" + SayYes);
     Wear(Parts::SkinColor, 18);
     Play("tap DressRoomUI.OnClickSave");
     Save();
@@ -82,7 +84,7 @@ TEST_F(SavedCharactersScenario, SavePickAndDelete) {
     const std::string openSlots = "tap MainMenuScene.OnClickOpenAvatarSelectMenu\n";
     Play(openSlots + "tap CharacterItemUI.OnClickCharacterBtn#2");
     EXPECT_THAT(Worn(), Contains(Specs));
-    Play(std::string(CloseSlots) + "expect text MAIN_CODI_SUCC\ntap MessageBox.ClickCancelBtn\nwait 0.5");
+    Play(std::string(BackKey) + "expect text MAIN_CODI_SUCC\ntap MessageBox.ClickCancelBtn\nwait 0.5");
     EXPECT_THAT(Worn(), Not(Contains(Specs)));
 
     // The newest differs from the main avatar by her skin alone.

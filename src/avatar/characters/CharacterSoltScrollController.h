@@ -16,6 +16,7 @@ public:
     /// Fills it and opens it.
     void LoadData(bool isDressroom);
     void Close();
+    bool IsOpen() const { return GetNode().IsActive(); }
     /// The character that is being tried on.
     void SetLocalCharacterInfo(const LocalCharacter& character) { _localCharacterInfo = character; }
 

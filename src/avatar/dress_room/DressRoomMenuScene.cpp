@@ -34,4 +34,10 @@ void DressRoomMenuScene::VisibleUI(bool visible) {
     if (_isActive) _dressRoomUI->AppearAction(visible);
 }
 
+bool DressRoomMenuScene::GoBack() {
+    if (!_isActive || !_dressRoomUI->IsItemListOpen()) return false;
+    _dressRoomUI->OnClickBack();
+    return true;
+}
+
 }  // namespace Lumo

@@ -16,6 +16,8 @@ public:
     bool IsActive() const { return _isActive; }
     /// True brings the room back after the saved characters were shown.
     void VisibleUI(bool visible);
+    /// The back key's step: from an open list of items to the categories. False when there is no such list.
+    bool GoBack();
 
 protected:
     void OnDisabled() override { Close(); }

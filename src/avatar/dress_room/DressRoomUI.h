@@ -31,6 +31,7 @@ public:
     void OnClickCategory() { _categoryObj->SetActive(false); }
     /// From the items to the categories.
     void OnClickBack();
+    bool IsItemListOpen() const { return _backButton->IsActiveSelf(); }
     void OnClickApplyCharacter();
     void OnClickReset();
     void OnClickSave();

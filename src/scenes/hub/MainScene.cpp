@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "avatar/MainSceneAvatarController.h"
+#include "avatar/characters/CharacterSoltScrollController.h"
+#include "avatar/dress_room/DressRoomMenuScene.h"
 #include "data/TimeUtility.h"
 #include "data/saves/OffLineDataManager.h"
 #include "data/settings/OptionDataManager.h"
@@ -54,6 +56,13 @@ DESCRIBE(MainScene, SceneBase) {}
 void MainScene::OnStarted() {
     SceneBase::OnStarted();
     StartRoutine(InItMinScene());
+}
+
+void MainScene::EscapeInput() {
+    const auto slots = CharacterSoltScrollController::Instance();
+    if (slots && slots->IsOpen()) return slots->OnClickSlotClose();
+    if (const auto dressRoom = DressRoomMenuScene::Instance(); dressRoom && dressRoom->GoBack()) return;
+    SceneBase::EscapeInput();
 }
 
 Routine MainScene::InItMinScene() {

@@ -18,6 +18,9 @@ public:
 
 protected:
     void OnStarted() override;
+    /// The sheet of saved characters shuts out the page as a pop-up does, and the back key closes it the same way. An
+    /// open list of the dress room goes back to its categories. Only then does the key ask to quit.
+    void EscapeInput() override;
 
 private:
     Routine InItMinScene();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@ struct Row {
     double times = 0;
     std::string baseline;
     std::string unit = "ms";
+    /// A fixed limit, for a row without a baseline.
+    std::optional<double> limit;
 };
 
 /// For the initialiser of a constant at namespace scope.
@@ -33,5 +37,11 @@ double Milliseconds(const std::function<void()>& work);
 double MedianMilliseconds(int count, const std::function<void()>& work);
 /// Returns once everything sent to the graphics context has been drawn.
 void FinishDrawing();
+
+/// For the launch rows, each in a process of its own: starts the game on that data folder, draws its first frame and
+/// ends the process.
+[[noreturn]] int LaunchAndDraw(const std::filesystem::path& dataFolder);
+/// Fills a profile by playing, with `picture` as the chooser's answer.
+int FillProfileAndEnd(const std::filesystem::path& dataFolder, const std::filesystem::path& picture);
 
 }  // namespace Bench

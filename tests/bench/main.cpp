@@ -36,16 +36,19 @@ bool IsChosen(const Row& row, const std::vector<std::string>& parts) {
            });
 }
 
+bool HasLimit(const Row& row) {
+    return !row.baseline.empty() || row.limit;
+}
+
 double LimitOf(const Row& row) {
-    return row.times * ValueOf(row.baseline);
+    return row.baseline.empty() ? row.limit.value() : row.times * ValueOf(row.baseline);
 }
 
 void PrintLine(const Row& row) {
     const double value = ValueOf(row.name);
     std::string line = fmt::format("{:<56}{:>10.2f} {:<3}", row.name, value, row.unit);
-    if (!row.baseline.empty())
-        line += fmt::format(" {} {:.2f} ({} x {})", value <= LimitOf(row) ? "within" : "OVER", LimitOf(row), row.times,
-                            row.baseline);
+    if (HasLimit(row)) line += fmt::format(" {} {:.2f}", value <= LimitOf(row) ? "within" : "OVER", LimitOf(row));
+    if (!row.baseline.empty()) line += fmt::format(" ({} x {})", row.times, row.baseline);
     fmt::print("{}\n", line);
     std::fflush(stdout);
 }
@@ -54,7 +57,7 @@ Value ToRecord(const Row& row) {
     Value record = Value::Map();
     record.Set("name", row.name);
     record.Set("value", ValueOf(row.name));
-    record.Set("limit", row.baseline.empty() ? Value() : Value(LimitOf(row)));
+    record.Set("limit", HasLimit(row) ? Value(LimitOf(row)) : Value());
     return record;
 }
 
@@ -79,8 +82,14 @@ int main(int argc, char** argv) {
     program.add_option("--measure", single,
                        "Prints the bare value of one row, measured in this process (for profiling)");
     program.add_option("rows", parts, "Only the rows whose names contain one of these");
+    std::string launch;
+    std::vector<std::string> profile;
+    program.add_option("--launch", launch, "Starts the game on this data folder, draws one frame and ends")->group("");
+    program.add_option("--fill-profile", profile, "Fills this data folder with a full profile")->expected(2)->group("");
     CLI11_PARSE(program, argc, argv);
     try {
+        if (!launch.empty()) Bench::LaunchAndDraw(launch);
+        if (!profile.empty()) return Bench::FillProfileAndEnd(profile[0], profile[1]);
         if (single.empty()) {
             Report(parts, asJson);
         } else {

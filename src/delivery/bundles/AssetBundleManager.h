@@ -103,7 +103,7 @@ public:
     /// On a worker thread; the callbacks come on the main thread, `doneCallback` for each bundle.
     Routine BundleDownLoadListThread(Names bundleList, TextCallback errorCallback, Done doneCallback);
     Routine BundleDownLoadThread(std::string bundleName, TextCallback errorCallback, Done doneCallback);
-    bool IsThreadDownLoading() const { return !_threadDownloadData.expired(); }
+    bool IsThreadDownLoading() const { return _threadDownloadData && _threadDownloadData->IsDownloading; }
     /// On the calling thread, into the cache of the data folder `defaultPath`. The caller records the hashes.
     void BundleDownLoadforThread(const Names& downList, const std::vector<BundleHash128>& hashList,
                                  const std::filesystem::path& defaultPath, const ProgressCallback& downloadCallback,
@@ -111,12 +111,11 @@ public:
                                  const std::function<void(const std::string&, BundleHash128)>& downloadDoneCallback,
                                  const Done& doneCallback) const;
 
-    /// Raised when the manifest fetch, and when the download of everything, has succeeded.
-    Done ManifestLoadedCallback;
-    Done DefaultResourceLoadedCallback;
-
 private:
     struct DownloadBundleInfo {
+        DownloadBundleInfo(std::string bundleName, bool isRuntimeLoad)
+            : _bundleName(std::move(bundleName)), _isRuntimeLoad(isRuntimeLoad) {}
+
         std::string _bundleName;
         bool _isRuntimeLoad = false;
         int64_t _fileSize = 0;
@@ -129,10 +128,21 @@ private:
         BundleHash128 hash;
         std::filesystem::path defaultPath;
     };
-    /// What it answers. `ErrorMsg` may be read once `DownloadDone` is set.
+    /// What it answers, shared between the worker and the main thread. The worker writes only `ErrorMsg` and then
+    /// `DownloadDone`; `ErrorMsg` may be read once `DownloadDone` is set.
     struct ThreadDownLoadMsg {
+        std::string bundleName;
+        BundleHash128 hash;
+        TextCallback errorCallback;
+        Done doneCallback;
         std::string ErrorMsg;
         std::atomic<bool> DownloadDone = false;
+        bool IsDownloading = false;
+
+        void Clear() {
+            DownloadDone = false;
+            ErrorMsg.clear();
+        }
     };
 
     static constexpr const char* _preferenceDataFileName = "PreferenceData.csv";
@@ -165,7 +175,13 @@ private:
     AssetBundleInfo _bundleInfo;
     std::string _baseDownloadingURL;
     std::shared_ptr<BundleManifest> _assetBundleManifest;
+    bool _manifestDownloadDone = false;
     bool _filesizeInfoDownloadDone = false;
+    /// Set once a manifest fetch has brought both halves; a failed fetch leaves it as it was.
+    bool _manifestLoaded = false;
+    /// Raised when the manifest fetch, and when the download of everything, has succeeded. Nothing sets them.
+    Done _manifestLoadedCallback;
+    Done _defaultResourceLoadedCallback;
 
     std::map<std::string, Loaded> _loadedAssetBundles;
 
@@ -173,10 +189,12 @@ private:
     std::vector<DownloadBundleInfo> _downBundleList;
     bool _downloadListCheck = false;
     bool _availableSpaceCheck = false;
-    std::weak_ptr<ThreadDownLoadMsg> _threadDownloadData;
+    bool _isDownloadBundle = false;
+    std::shared_ptr<ThreadDownLoadMsg> _threadDownloadData;
 
     RoutineHandle _manifestFileInfoRoutine;
     RoutineHandle _defaultBundleDownloadRoutine;
+    RoutineHandle _bundleDownLoadRoutine;
 };
 
 }  // namespace Lumo

@@ -60,7 +60,7 @@ Routine AssetBundleManager::PreferenceDataLoad(TextCallback errorCallback, float
 }
 
 Routine AssetBundleManager::ManifestFileInfoDownLoad(TextCallback errorCallback) {
-    if (_assetBundleManifest && _filesizeInfoDownloadDone) co_return;
+    if (_manifestDownloadDone && _filesizeInfoDownloadDone) co_return;
     _manifestFileInfoRoutine =
         CommonUtility::StartRoutine(ManifestFileInfoDownLoad(AssetBundleUtility::GetPlatformName()));
     while (_manifestFileInfoRoutine.IsRunning()) co_await Wait::NextFrame();
@@ -71,19 +71,22 @@ Routine AssetBundleManager::ManifestFileInfoDownLoad(TextCallback errorCallback)
 
 Routine AssetBundleManager::ManifestFileInfoDownLoad(std::string bundleName) {
     _assetBundleManifest = nullptr;
-    _filesizeInfoDownloadDone = false;
+    _manifestDownloadDone = _filesizeInfoDownloadDone = false;
 
     const Response manifest = Send({.url = AddressOf(bundleName), .sizeLimit = ListSizeLimit});
     while (!manifest->done) co_await Wait::NextFrame();
     if (!manifest->error.empty()) co_return;
     if (const std::shared_ptr<Bundle> bundle = Bundle::FromMemory(manifest->body)) {
         _assetBundleManifest = bundle->Load<BundleManifest>(BundleManifest::AssetName);
+        _manifestDownloadDone = _assetBundleManifest != nullptr;
     }
 
     const Response sizes = Send({.url = AddressOf(AssetBundleInfo::SizeFileName), .sizeLimit = ListSizeLimit});
     while (!sizes->done) co_await Wait::NextFrame();
-    _filesizeInfoDownloadDone = sizes->error.empty() && _bundleInfo.StoreBundleSizeFile(sizes->body);
-    if (_filesizeInfoDownloadDone) Call(ManifestLoadedCallback);
+    // A list that does not parse is not stored, and counts as not fetched.
+    if (!sizes->error.empty() || !_bundleInfo.StoreBundleSizeFile(sizes->body)) co_return;
+    _filesizeInfoDownloadDone = _manifestLoaded = true;
+    Call(_manifestLoadedCallback);
 }
 
 Routine AssetBundleManager::BundleDownLoad(Names downList, ProgressCallback downloadCallback,
@@ -127,6 +130,7 @@ Routine AssetBundleManager::BundleDownLoad(std::string bundleName, std::function
 void AssetBundleManager::DefaultBundleDownLoadStop() {
     CommonUtility::StopRoutineAndClear(_defaultBundleDownloadRoutine);
     CommonUtility::StopRoutine(_manifestFileInfoRoutine);
+    CommonUtility::StopRoutine(_bundleDownLoadRoutine);
 }
 
 Routine AssetBundleManager::IsValidNetworkState() {

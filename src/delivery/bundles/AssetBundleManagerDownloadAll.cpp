@@ -14,7 +14,7 @@ CSVColumns<BundleDownloadInfoCSVData> BundleDownloadInfoCSVData::Columns() {
 }
 
 void AssetBundleManager::DefaultBundleDownload(float) {
-    _filesizeInfoDownloadDone = false;
+    _manifestDownloadDone = _filesizeInfoDownloadDone = false;
     _downloadListCheck = false;
     _availableSpaceCheck = false;
 }
@@ -25,6 +25,7 @@ Routine AssetBundleManager::DefaultBundleDownLoad(float delayTime, ProgressCallb
     if (delayTime > 0) co_await Wait::Seconds(delayTime);
     if (!_assetBundleManifest) co_return Call(errorCallback, NoManifest);
     if (!PrepareDefaultDownload()) co_return ShowStorageFullMessage();
+    if (!_downBundleList.empty()) _isDownloadBundle = true;
 
     _defaultBundleDownloadRoutine =
         CommonUtility::StartRoutine(DownloadBySize(downloadCallback, downloadFileDoneCallback, errorCallback));
@@ -67,7 +68,8 @@ Routine AssetBundleManager::DownloadBySize(ProgressCallback downloadCallback, Te
             Call(downloadCallback, static_cast<int>(i), static_cast<int>(_downBundleList.size()),
                  static_cast<float>(totalBytes > 0 ? bytes / totalBytes : 0), entry._bundleName);
         };
-        co_await BundleDownLoad(entry._bundleName, report, fail, {});
+        _bundleDownLoadRoutine = CommonUtility::StartRoutine(BundleDownLoad(entry._bundleName, report, fail, {}));
+        while (_bundleDownLoadRoutine.IsRunning()) co_await Wait::NextFrame();
         if (!error.empty()) co_return Call(errorCallback, error);
 
         _downBundleList.at(i)._downloadDone = true;
@@ -75,7 +77,7 @@ Routine AssetBundleManager::DownloadBySize(ProgressCallback downloadCallback, Te
         report(1);
         doneBytes += static_cast<double>(entry._fileSize);
     }
-    Call(DefaultResourceLoadedCallback);
+    Call(_defaultResourceLoadedCallback);
 }
 
 void AssetBundleManager::AddDownLoadList(const std::string& bundleName, bool isRuntimeLoad) {
@@ -85,7 +87,7 @@ void AssetBundleManager::AddDownLoadList(const std::string& bundleName, bool isR
     }
     const auto isSame = [&](const DownloadBundleInfo& entry) { return entry._bundleName == bundleName; };
     if (IsCurrent(name) || std::any_of(_downBundleList.begin(), _downBundleList.end(), isSame)) return;
-    _downBundleList.push_back({bundleName, isRuntimeLoad});
+    _downBundleList.emplace_back(bundleName, isRuntimeLoad);
 }
 
 Routine AssetBundleManager::DownloadListDataLoad(TextCallback errorCallback, float timeOut) {

@@ -31,20 +31,27 @@ Routine AssetBundleManager::BundleDownLoadThread(std::string bundleName, TextCal
 
     const Platform::Device& device = Platform::Device::Current();
     const std::string name = StoredName(bundleName);
-    const WebRequestData request{AddressOf(name), bundleName, _assetBundleManifest->HashOf(name),
-                                 device.dataFolder->Path()};
     const auto message = std::make_shared<ThreadDownLoadMsg>();
+    message->bundleName = bundleName;
+    message->hash = _assetBundleManifest->HashOf(name);
+    message->errorCallback = std::move(errorCallback);
+    message->doneCallback = std::move(doneCallback);
+    message->IsDownloading = true;
     _threadDownloadData = message;
-    // Joined when this routine ends, also if it is stopped, so the worker never outlives what it uses.
-    const std::jthread worker([&] {
-        message->ErrorMsg = ThreadDownLoad(*device.web, request);
-        message->DownloadDone = true;
-    });
-    while (!message->DownloadDone) co_await Wait::Seconds(1);
+    const WebRequestData request{AddressOf(name), bundleName, message->hash, device.dataFolder->Path()};
+    {
+        // Joined when this block is left, also if the routine is stopped, so the worker never outlives what it uses.
+        const std::jthread worker([&] {
+            message->ErrorMsg = ThreadDownLoad(*device.web, request);
+            message->DownloadDone = true;
+        });
+        while (!message->DownloadDone) co_await Wait::Seconds(1);
+    }
 
     Platform::ErrorText error = message->ErrorMsg;
-    if (error.empty()) error = _bundleInfo.SetBundleInfo(name, request.hash);
-    error.empty() ? Call(doneCallback) : Call(errorCallback, error);
+    if (error.empty()) error = _bundleInfo.SetBundleInfo(name, message->hash);
+    error.empty() ? Call(message->doneCallback) : Call(message->errorCallback, error);
+    message->IsDownloading = false;
 }
 
 void AssetBundleManager::BundleDownLoadforThread(

@@ -170,6 +170,7 @@ TEST_F(BundlesTest, TheWorkerThreadChecksWhatItStoresToo) {
             Manager().BundleDownLoadListThread({"sound", "parts/my hats", "csvdata"}, noteError, noteDone));
         EXPECT_TRUE(Manager().IsThreadDownLoading());
         while (download.IsRunning()) game.Step();
+        EXPECT_FALSE(Manager().IsThreadDownLoading());
         EXPECT_THAT(reports, ElementsAre("done", "Hash Mismatch : parts/my hats"));
         EXPECT_TRUE(ResourceLoad::IsCached("Sound"));
     });

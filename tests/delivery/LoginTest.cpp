@@ -321,6 +321,17 @@ TEST_F(LoginTest, OnlyAFailedFirstSignInMakesAGuestForGood) {
     launch(true, false, "local-player", 1);
 }
 
+TEST_F(LoginTest, ADownloadedTableThatCannotBeReadLeavesTheBuiltInOneAndTheSignInGoesOn) {
+    bundles[2].second["CSVData/ADCount.csv"] = "ADType,ViewADCount\ntext,int,int\nFROM_BUNDLE,7\n";
+    Publish();
+    Launch([](TestGame& game) {
+        Title(game).LogIn();
+        EXPECT_EQ(User().SnId, "local-player");
+        EXPECT_FALSE(CSVDataManager::ADCOUNT_INFO.Find("FROM_BUNDLE"));
+        EXPECT_TRUE(CSVDataManager::ADCOUNT_INFO.Find("DRESS_CHANGE"));
+    });
+}
+
 TEST_F(LoginTest, AnUnusableAnalyticsServiceGetsPropertiesButNoEvents) {
     Launch([](TestGame& game) {
         game.device.recording.analyticsWorks = false;

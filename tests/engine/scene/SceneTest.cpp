@@ -52,6 +52,8 @@ DESCRIBE(Witness, Component) {
 namespace {
 
 struct SceneTest : testing::Test {
+    SceneTest() { steps.clear(); }
+
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) world.Step(0.1f);
     }
@@ -119,6 +121,46 @@ TEST_F(SceneTest, RoutinesAndTweensMayEndTheirOwnObject) {
         EXPECT_THAT(Steps(), IsEmpty());
         EXPECT_EQ(world.RoutineCount() + Tweens::Count(), 0u);
     }
+}
+
+Routine StopAtOnce(RoutineHandle* self) {
+    steps.push_back("began");
+    co_await Wait::NextFrame();
+    self->Stop();
+    steps.push_back("stopped itself");
+    co_await Wait::NextFrame();
+    steps.push_back("never");
+}
+
+Routine EndHost(Component* host, bool early) {
+    if (early) host->Destroy();
+    co_await Wait::NextFrame();
+    host->Destroy();
+    steps.push_back("went on to its wait");
+    co_await Wait::NextFrame();
+    steps.push_back("never");
+}
+
+TEST_F(SceneTest, ARoutineMayStopItselfOrEndItsHostAtAnyWait) {
+    Component& host = Node::Create("Host").Add<Component>();
+    RoutineHandle self;
+    self = host.StartRoutine(Nest(StopAtOnce(&self)));
+    Step(3);
+    EXPECT_THAT(Steps(), ElementsAre("began", "stopped itself"));
+    EXPECT_FALSE(self.IsRunning());
+
+    for (const bool early : {true, false}) {
+        Node& node = Node::Create("Other");
+        const RoutineHandle handle = node.Add<Component>().StartRoutine(EndHost(node.Get<Component>(), early));
+        Step(2);
+        EXPECT_EQ(Steps(), early ? std::vector<std::string>{} : std::vector<std::string>{"went on to its wait"});
+        EXPECT_FALSE(handle.IsRunning());
+        EXPECT_FALSE(node.Get<Component>());
+        node.Destroy();
+    }
+    Step();
+    EXPECT_THAT(Steps(), IsEmpty());
+    EXPECT_EQ(world.RoutineCount(), 0u);
 }
 
 TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnRoutine) {

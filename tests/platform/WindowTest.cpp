@@ -56,4 +56,17 @@ TEST(Window, NoDisplayIsAnErrorNotAnInvisibleWindow) {
     EXPECT_THROW(SdlWindow({}), DeviceError);
 }
 
+TEST(Window, WithoutOpenGlEs3ItSaysSoInOneLine) {
+    // The driver then offers nothing newer than OpenGL ES 2.
+    setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+    try {
+        SdlWindow({.size = glm::ivec2(90, 160), .offscreen = true});
+        ADD_FAILURE() << "a window opened";
+    } catch (const DeviceError& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("OpenGL ES 3 is not available: "));
+        EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("\n")));
+    }
+    unsetenv("MESA_GLES_VERSION_OVERRIDE");
+}
+
 }  // namespace

@@ -7,9 +7,10 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
-// Mesa's software renderer loses a buffer with each context that never drew, and D-Bus one when SDL finds no bus.
+// Mesa's software renderer loses a buffer with each context that never drew, D-Bus one when SDL finds no bus, and
+// the Vorbis decoder its header when it gives up on a damaged Ogg file.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\nleak:libgallium\nleak:libdbus-1.so\n";
+    return "leak:swrast_dri.so\nleak:libgallium\nleak:libdbus-1.so\nleak:vorbis_info_init\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 
-/// A tail of three bones hangs from the head, 0.3 long. A leg stands well to its left.
+/// A tail of three bones hangs from the head, 0.3 long. A leg stands well to its left, a ball above that.
 class Springs : public RenderStage {
 protected:
     Springs() : RenderStage(false) { Find<SpringDynamics>("Rig").CollectChains(); }
@@ -33,7 +33,8 @@ protected:
   SpringDynamics: {}
   children:
   - {name: Leg, position: [-1, -0.25, -1], CapsuleCollider: {shape: {radius: 0.08, to: [0, 0, 2]}}}
-  - {name: Head, children: [{name: Tail, SpringChain: {colliders: [Leg]}, children: [{position: [0, -0.1, 0],
+  - {name: Ball, position: [-1, 0.5, 0], SphereCollider: {shape: {radius: 0.08}}}
+  - {name: Head, children: [{name: Tail, SpringChain: {colliders: [Leg, Ball]}, children: [{position: [0, -0.1, 0],
       children: [{position: [0, -0.1, 0], children: [{name: Tip, position: [0, -0.1, 0]}]}]}]}]})");
 };
 
@@ -66,12 +67,22 @@ TEST_F(Springs, FeelTheRigMoveButNotJumpOrZoom) {
 }
 
 TEST_F(Springs, RestStillAgainstACollider) {
+    for (const auto& [name, at] :
+         {std::pair("Leg", Vec3(-0.04f, -0.27f, -1)), std::pair("Ball", Vec3(-0.04f, -0.27f, 0))}) {
+        SCOPED_TRACE(name);
+        const Vec3 away = Find(name).LocalPosition();
+        Find(name).SetLocalPosition(at);
+        Wait(2);
+        const Vec3 tip = Tip();
+        EXPECT_GT(glm::distance(Vec2(tip), Vec2(at)), 0.097f);
+        Wait(0.01f);
+        EXPECT_LT(glm::distance(Tip(), tip), 1e-4f);
+        Find(name).SetLocalPosition(away);
+        Wait(2);
+        EXPECT_LT(Swing(), 0.002f);
+    }
     Find("Leg").SetLocalPosition({-0.04f, -0.27f, -1});
     Wait(2);
-    const Vec3 tip = Tip();
-    EXPECT_GT(glm::distance(Vec2(tip), Vec2(-0.04f, -0.27f)), 0.097f);
-    Wait(0.01f);
-    EXPECT_LT(glm::distance(Tip(), tip), 1e-4f);
     Find("Leg").Destroy();
     Wait(2);
     EXPECT_LT(Swing(), 0.002f);

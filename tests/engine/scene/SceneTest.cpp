@@ -52,6 +52,8 @@ DESCRIBE(Witness, Component) {
 namespace {
 
 struct SceneTest : testing::Test {
+    SceneTest() { steps.clear(); }
+
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) world.Step(0.1f);
     }
@@ -119,6 +121,46 @@ TEST_F(SceneTest, RoutinesAndTweensMayEndTheirOwnObject) {
         EXPECT_THAT(Steps(), IsEmpty());
         EXPECT_EQ(world.RoutineCount() + Tweens::Count(), 0u);
     }
+}
+
+Routine StopAtOnce(RoutineHandle* self) {
+    steps.push_back("began");
+    co_await Wait::NextFrame();
+    self->Stop();
+    steps.push_back("stopped itself");
+    co_await Wait::NextFrame();
+    steps.push_back("never");
+}
+
+Routine EndHost(Component* host, bool early) {
+    if (early) host->Destroy();
+    co_await Wait::NextFrame();
+    host->Destroy();
+    steps.push_back("went on to its wait");
+    co_await Wait::NextFrame();
+    steps.push_back("never");
+}
+
+TEST_F(SceneTest, ARoutineMayStopItselfOrEndItsHostAtAnyWait) {
+    Component& host = Node::Create("Host").Add<Component>();
+    RoutineHandle self;
+    self = host.StartRoutine(Nest(StopAtOnce(&self)));
+    Step(3);
+    EXPECT_THAT(Steps(), ElementsAre("began", "stopped itself"));
+    EXPECT_FALSE(self.IsRunning());
+
+    for (const bool early : {true, false}) {
+        Node& node = Node::Create("Other");
+        const RoutineHandle handle = node.Add<Component>().StartRoutine(EndHost(node.Get<Component>(), early));
+        Step(2);
+        EXPECT_EQ(Steps(), early ? std::vector<std::string>{} : std::vector<std::string>{"went on to its wait"});
+        EXPECT_FALSE(handle.IsRunning());
+        EXPECT_FALSE(node.Get<Component>());
+        node.Destroy();
+    }
+    Step();
+    EXPECT_THAT(Steps(), IsEmpty());
+    EXPECT_EQ(world.RoutineCount(), 0u);
 }
 
 TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnRoutine) {
@@ -224,6 +266,42 @@ TEST_F(SceneTest, TweensDelayLoopHookAndCancel) {
     EXPECT_NEAR(node.LocalEuler().z, 5, 0.01);
 }
 
+TEST_F(SceneTest, TweensLoopByTheirKindAndCountOnScaledOrRealTime) {
+    struct Case {
+        Tween::Loop loop;
+        int count;
+        bool realTime;
+        std::vector<float> values;
+        int passes;
+    };
+    const Case cases[] = {
+        {Tween::Loop::Once, 3, false, {5, 10}, 1},
+        {Tween::Loop::Restart, 2, false, {5, 10, 5, 10}, 2},
+        {Tween::Loop::PingPong, 3, false, {5, 10, 5, 0, 5, 10}, 3},
+        {Tween::Loop::Restart, Tween::Endless, false, {5, 10, 5, 10, 5, 10, 5, 10}, 4},
+        {Tween::Loop::Once, 1, true, {5, 10}, 1},
+    };
+    for (const Case& each : cases) {
+        std::vector<float> values;
+        int passes = 0;
+        Node& node = Node::Create("A");
+        const Ref<Tween> tween = &Tweens::Float(node, 0, 10, 0.2f, [&](float value) { values.push_back(value); })
+                                      .SetLoop(each.loop, each.count)
+                                      .SetRealTime(each.realTime)
+                                      .CompleteOnEveryPass()
+                                      .OnComplete([&] { ++passes; });
+        Time::SetScale(each.realTime ? 0 : 1);
+        Step(8);
+        Time::SetScale(1);
+        EXPECT_THAT(values, testing::Pointwise(testing::FloatNear(1e-3f), each.values)) << int(each.loop);
+        EXPECT_EQ(passes, each.passes) << int(each.loop);
+        EXPECT_EQ(static_cast<bool>(tween), each.count == Tween::Endless);
+        node.Destroy();
+        Step();
+        EXPECT_FALSE(tween) << "ends with its owner";
+    }
+}
+
 TEST(Easing, EveryKindIsContinuousFromStartToEnd) {
     for (const EnumMember& member : EnumMembers<Ease>()) {
         const auto ease = static_cast<Ease>(member.value);
@@ -233,6 +311,38 @@ TEST(Easing, EveryKindIsContinuousFromStartToEnd) {
             ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.001f), 0.06) << member.name;
     }
     EXPECT_EQ(NearestAngle(0, 180), -180);
+}
+
+TEST(Easing, EachKindHasTheShapeOfItsName) {
+    for (const EnumMember& member : EnumMembers<Ease>()) {
+        const auto ease = static_cast<Ease>(member.value);
+        const std::string_view name = member.name;
+        if (name.starts_with("InOut")) {
+            EXPECT_LT(Eased(ease, 0.2f), 0.2f) << name;
+            for (const float t : {0.1f, 0.3f, 0.45f}) EXPECT_NEAR(Eased(ease, t) + Eased(ease, 1 - t), 1, 1e-4) << name;
+        } else if (name.starts_with("In")) {
+            EXPECT_LT(Eased(ease, 0.3f), 0.3f) << name;
+        } else if (name.starts_with("Out")) {
+            EXPECT_GT(Eased(ease, 0.3f), 0.3f) << name;
+        }
+    }
+    const std::pair<Ease, float> halfway[] = {
+        {Ease::None, 0.5f},       {Ease::Linear, 0.5f},      {Ease::InQuad, 0.25f},     {Ease::OutQuad, 0.75f},
+        {Ease::InCubic, 0.125f},  {Ease::OutQuart, 0.9375f}, {Ease::InQuint, 0.03125f}, {Ease::InSine, 0.29289f},
+        {Ease::InCirc, 0.13397f}, {Ease::Once, 0.5f},        {Ease::Clamp, 0.5f},       {Ease::PingPong, 0.5f},
+    };
+    for (const auto& [ease, value] : halfway) EXPECT_NEAR(Eased(ease, 0.5f), value, 1e-4) << int(ease);
+
+    const auto lowest = [](Ease ease) {
+        float low = 1;
+        for (float t = 0; t <= 1; t += 0.01f) low = std::min(low, Eased(ease, t));
+        return low;
+    };
+    EXPECT_LT(lowest(Ease::InBack), -0.05f) << "draws back first";
+    EXPECT_LT(lowest(Ease::InElastic), -0.05f) << "swings before it leaves";
+    EXPECT_GE(lowest(Ease::InBounce), 0) << "bounces off the start";
+    EXPECT_NEAR(Eased(Ease::OutBounce, 1 / 2.75f), 1, 1e-3) << "lands once before it bounces";
+    EXPECT_GT(Eased(Ease::Spring, 0.5f), 1) << "overshoots";
     EXPECT_EQ(NearestAngle(180, 0), 360);
 }
 

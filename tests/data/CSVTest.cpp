@@ -70,6 +70,7 @@ TEST(CSVReader, CutsLinesAndFields) {
         {"p,'q,r", {{"p"}}},
         {"'x',\"\"", {{"x", ""}}},
         {"',x", {{}}},
+        {"'ab'c\np,'x\n'a,b'c\n'a'\"", {{"ab'c"}, {"p", "x"}, {"a,b'c"}, {}}},
         {"\xEF\xBB\xBFKey", {{"Key"}}},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(Split(text), lines) << text;

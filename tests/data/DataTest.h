@@ -20,6 +20,8 @@ protected:
     using Tables = std::map<std::string, std::string>;
 
     DataTest() {
+        ForgetTables();
+        LocalUserInfoData::Game = {};
         _earlierListener =
             Engine::Console::SetListener([this](auto, std::string_view text) { console.emplace_back(text); });
         Engine::SetResources(std::make_shared<Engine::FolderSource>(_resources.Path()));
@@ -62,6 +64,19 @@ protected:
     std::vector<std::string> console;
 
 private:
+    /// The tables are the run's, so one test's would otherwise serve the next.
+    static void ForgetTables() {
+        using Manager = CSVDataManager;
+        const auto forget = [](auto&... tables) {
+            ((tables.Replace(TableCopy::BuiltIn, nullptr), tables.Replace(TableCopy::Downloaded, nullptr)), ...);
+        };
+        forget(Manager::LANGUAGE, Manager::PARTSINFO, Manager::DECORATIONITEMINFO, Manager::AVATAR_ANIMATION_INFO,
+               Manager::PACKAGE_ITEM_INFO, Manager::LOCAL_PUSH_REWARD_INFO, Manager::SKINCOLOR, Manager::GRADE_INFO,
+               Manager::CONTENTS_INFO, Manager::FAN_RANKINFO, Manager::NOTE, Manager::APP_RECOMMEND_INFO,
+               Manager::ADCOUNT_INFO, Manager::PARTSINFO_MALE, Manager::PARTSINFO_FEMALE, Manager::SKINCOLOR_MALE,
+               Manager::SKINCOLOR_FEMALE, Manager::BG_ITEMINFO, Manager::UI_ITEMINFO, Manager::SPEECH_ITEMINFO);
+    }
+
     Testing::TemporaryFolder _resources;
     std::vector<std::function<void()>> _late;
     Engine::Console::Listener _earlierListener;

@@ -21,7 +21,7 @@ const std::map<std::string, std::string> FullFiles = {
     {"UserInfo", R"({"SnId":"p1","IsGuest":true,"IsViewReviewPop":true,"AdCount":1,"_testType":2,"_uiTestType":3,
         "RewardBinaryTime":-8584000000000000001,"ADPackageRewardBinaryTime":5,"ADPackageRewardCharacterDecorationCount":6,
         "AppRecommendRewardBinaryTime":7,"AppRecommendCheckCount":8,"AppRecommendExceptList":[9],"_femalenickName":"미나",
-        "_malenickName":"Jo \"J\"","_introduce":"a\nb","LastLoginBinaryTime":10,
+        "_malenickName":"Jo \"J\"","_introduce":"a\nb","_profileSprite":{},"LastLoginBinaryTime":10,
         "ReviewCheckValueInfo":{"ChangeCodiCount":11,"ScreenShotCount":12,"CharacterSaveCount":13},"ABTestCachingKey":14,
         "isFirst":true,"AppInstall":639394920000000001,"AppInstallDay":740040,"MaleFanCount":15,"FemaleFanCount":16,
         "UserUpdateMaleGradePopupTime":17,"UserUpdateFemaleGradePopupTime":18,
@@ -41,7 +41,7 @@ const std::map<std::string, std::string> FullFiles = {
             "AnimationIndex":5,"SkinColor":10},
         "DecorationUIList":[{"ItemIndex":6,"Position":{"x":1.0,"y":2.0,"z":0.0},"Scale":{"x":2.0,"y":2.0,"z":1.0}}],
         "DecorationUISpeechBubbleList":[{"ItemIndex":7,"Position":{"x":3.0,"y":4.0,"z":0.0},
-            "Scale":{"x":1.0,"y":1.0,"z":1.0},"DescriptionText":"안녕"}]}]})"},
+            "Scale":{"x":1.0,"y":1.0,"z":1.0},"DescriptionText":"안녕"}],"Thumbnail":{}}]})"},
     {"PurchaseInfo", R"({"RewardPurchasePartsItemList":[{"AcquireBinaryTime":1,"Index":2}],
         "RewardPurchaseDecorationItemList":[{"AcquireBinaryTime":3,"Index":4}],
         "RewardPurchasemotionItemList":[{"AcquireBinaryTime":5,"Index":6}],"ADPurchasePartsItemList":[7],
@@ -52,7 +52,7 @@ const std::map<std::string, std::string> FullFiles = {
         "GetFirstLoginCheckDayCountMotionList":[17],"GetFirstLoginCheckDayCountDecorationList":[18],"_setShowAd":true,
         "_hairAccessory":true,"_eyeGlassesShowAd":true,"_handShowAd":true,"_necklaceAd":true,"_earRingAd":true,
         "_bagAd":true})"},
-    {"CustomBG", R"({"CustomBGList":[{"Index":3},{"Index":0}]})"},
+    {"CustomBG", R"({"CustomBGList":[{"Index":3,"CustomBGSprite":{}},{"Index":0,"CustomBGSprite":{}}]})"},
 };
 
 class SaveFilesTest : public DataTest {

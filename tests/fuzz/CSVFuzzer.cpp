@@ -17,12 +17,24 @@ void Map(std::string_view text, const auto& use) {
     }
 }
 
+/// The same for a table that is a list.
+template <class Row>
+void MapList(std::string_view text, const auto& use) {
+    try {
+        const auto list = CSVUtility::DeserializeList<Row>(text);
+        for (const Row* row : *list) use(*row);
+    } catch (const DataParserException&) {
+    }
+}
+
 void Fuzz(std::string_view text) {
     Map<int, PartsCSVData>(text, [](const auto& row) { return row.IsNew() && row.IsSetParts(); });
     Map<int, DecorationItemCSVData>(text, [](const auto& row) { return row.IsView(); });
     Map<int, PackageItemCSVData>(
         text, [](const auto& row) { return DateTime::Now().AddMinutes(row.AdPackgeDuration).ToBinary(); });
-    Map<int, LocalPushRewardCSVData>(text, [](const auto& row) { return row.LocalPushTime(); });
+    MapList<LocalPushRewardCSVData>(text, [](const auto& row) { return row.LocalPushTime(); });
+    MapList<NoteTableCSVData>(
+        text, [](const auto& row) { return static_cast<int64_t>(row.NoteCreateTime) + row.NotePosition; });
     Map<std::string, LanguageCSVData>(text, [](const auto& row) {
         return TextFormat::Format(LanguageUtility::GetDescription(row, LanguageType::English), 1234, 0.5, "a",
                                   DateTime::Now());

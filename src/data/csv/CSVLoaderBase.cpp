@@ -16,6 +16,15 @@ size_t FindClosingQuote(std::string_view text) {
 
 }  // namespace
 
+void CSVLoaderBase::CollectUnclosed(std::string_view field) {
+    // One unclosed form still gives a field: its quote character stands just before the line's last character,
+    // which is no quote and no comma. So 'ab'c gives ab'c, and 'x gives x. Any other loses the rest of the line.
+    const char last = field.back();
+    const bool isQuoteOrComma = last == '"' || last == '\'' || last == ',';
+    if (field.size() >= 2 && field[field.size() - 2] == field[0] && !isQuoteOrComma)
+        _lineList.push_back(field.substr(1));
+}
+
 void CSVLoaderBase::Load(std::optional<std::string_view> text, const std::function<void()>& loadedCallback) {
     if (!text) return;
     std::string_view rest = *text;
@@ -38,7 +47,7 @@ void CSVLoaderBase::CollectLineData(std::string_view line) {
         size_t used = field.size() + 1;
         if (line[0] == '"' || line[0] == '\'') {
             const size_t close = FindClosingQuote(line);
-            if (close == line.npos) return;
+            if (close == line.npos) return CollectUnclosed(line);
             field = line.substr(1, close - 1);
             used = close + 2;
         }

@@ -33,6 +33,8 @@ public:
 
 private:
     void CollectLineData(std::string_view line);
+    /// `field` is the rest of the line, from a quote that nothing closes.
+    void CollectUnclosed(std::string_view field);
 
     std::vector<std::string_view> _lineList;
 };

@@ -11,7 +11,7 @@
 namespace Lumo {
 
 DESCRIBE_RECORD(LocalCustomBGData::CustomBGData) {
-    MEMBERS(Index);
+    MEMBERS(Index, CustomBGSprite);
 }
 
 DESCRIBE_RECORD(LocalCustomBGData) {

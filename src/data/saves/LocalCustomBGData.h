@@ -13,7 +13,8 @@ struct LocalCustomBGData {
     struct CustomBGData {
         /// It names the picture file.
         int Index = 0;
-        /// In memory only. A picture that was made for a screen of another size counts as none.
+        /// Its pixels lie in their own file, which is read after the record. A picture that was made for a screen of
+        /// another size counts as none.
         StoredPicture CustomBGSprite;
 
         REFLECTED_RECORD(CustomBGData)

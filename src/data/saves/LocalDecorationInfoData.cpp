@@ -20,7 +20,8 @@ DESCRIBE_RECORD(LocalDecorationUISpeechBubble) {
 }
 
 DESCRIBE_RECORD(DecorationInfoData) {
-    MEMBERS(Index, BGItemIndex, IsCustomBG, PhotoStudioAvatarInfo, DecorationUIList, DecorationUISpeechBubbleList);
+    MEMBERS(Index, BGItemIndex, IsCustomBG, PhotoStudioAvatarInfo, DecorationUIList, DecorationUISpeechBubbleList,
+            Thumbnail);
 }
 
 DESCRIBE_RECORD(LocalDecorationInfoData) {

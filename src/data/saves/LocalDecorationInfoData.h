@@ -66,7 +66,7 @@ struct DecorationInfoData {
     /// Both in the order they were placed.
     std::vector<DecorationUI> DecorationUIList;
     std::vector<LocalDecorationUISpeechBubble> DecorationUISpeechBubbleList;
-    /// In memory only.
+    /// Its pixels lie in their own file, which is read after the record.
     StoredPicture Thumbnail;
 
     REFLECTED_RECORD(DecorationInfoData)

@@ -65,7 +65,7 @@ DESCRIBE_RECORD(LocalUserInfoData::ReviewCheckValue) {
 DESCRIBE_RECORD(LocalUserInfoData) {
     MEMBERS(SnId, IsGuest, IsViewReviewPop, AdCount, _testType, _uiTestType, RewardBinaryTime,
             ADPackageRewardBinaryTime, ADPackageRewardCharacterDecorationCount, AppRecommendRewardBinaryTime,
-            AppRecommendCheckCount, AppRecommendExceptList, _femalenickName, _malenickName, _introduce,
+            AppRecommendCheckCount, AppRecommendExceptList, _femalenickName, _malenickName, _introduce, _profileSprite,
             LastLoginBinaryTime, ReviewCheckValueInfo, ABTestCachingKey, isFirst, AppInstall, AppInstallDay,
             MaleFanCount, FemaleFanCount, UserUpdateMaleGradePopupTime, UserUpdateFemaleGradePopupTime,
             MaleFanCountDataList, FemaleFanCountDataList, MalePrevMyRank, FemalePrevMyRank, _showRotationGuide,

@@ -159,7 +159,7 @@ struct LocalUserInfoData {
     std::string _femalenickName;
     std::string _malenickName;
     std::string _introduce;
-    /// In memory only.
+    /// Its pixels lie in their own file, which is read after the record.
     StoredPicture _profileSprite;
     int64_t LastLoginBinaryTime = 0;
     ReviewCheckValue ReviewCheckValueInfo;

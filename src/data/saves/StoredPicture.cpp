@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/saves/OffLineDataUtility.h"
+#include "engine/reflect/Value.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "platform/Files.h"
@@ -57,6 +58,10 @@ std::shared_ptr<Engine::Sprite> StoredPicture::Get() const {
     if (!_state) return nullptr;
     if (!_state->File.empty()) _state->Picture = ReadSprite(std::exchange(_state->File, {}), _state->RequiredSize);
     return _state->Picture;
+}
+
+Engine::Value StoredPicture::Write() const {
+    return Engine::Value::Map();
 }
 
 }  // namespace Lumo

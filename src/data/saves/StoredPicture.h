@@ -9,7 +9,9 @@
 
 namespace Engine {
 struct Sprite;
-}
+struct ReadContext;
+class Value;
+}  // namespace Engine
 
 namespace Lumo {
 
@@ -34,6 +36,11 @@ public:
 
     /// Null when the file is missing or damaged.
     std::shared_ptr<Engine::Sprite> Get() const;
+
+    /// In a save file it keeps its record's place as an empty object: the pixels have their own file, so what stands
+    /// there is never read.
+    void Read(const Engine::Value&, const Engine::ReadContext&) {}
+    Engine::Value Write() const;
 
 private:
     struct State;

@@ -62,6 +62,7 @@ public:
         }
         write("pairs/" + prefix + "earrings",
               [&] { return WithEveryHair("EarRing", _closet.Shelves().at("EarRing").items.at(0)); });
+        write("motions/" + prefix + "walk_in_every_bottom", [&] { return WalkInEveryBottom(); });
         for (const fs::directory_entry& file : fs::directory_iterator(_build / "models/motions")) {
             const std::string name = file.path().stem().string();
             if (("_" + name).find("_" + prefix) != std::string::npos)
@@ -158,6 +159,26 @@ private:
             pictures[MotionFrames + frame] = Take("side", {280, 440});
         }
         return MakeSheet(pictures, MotionFrames);
+    }
+
+    /// Four moments of the catwalk from the side in each skirt, pair of trousers and set, where a leg would show
+    /// through the cloth.
+    Bitmap WalkInEveryBottom() {
+        constexpr int Moments = 4;
+        const auto walk = ClipOf(_closet.Letter() + "_walk");
+        std::vector<Bitmap> pictures;
+        for (const char* category : {"Pants", "Set"}) {
+            for (const std::string& item : _closet.Shelves().at(category).items) {
+                Outfit outfit = _closet.DefaultOutfit();
+                outfit[category] = item;
+                Stand(outfit, Skins.front());
+                for (int moment = 0; moment < Moments; ++moment) {
+                    _viewer.Pose(walk, walk->length * static_cast<float>(moment) / Moments);
+                    pictures.push_back(Take("side", {200, 380}));
+                }
+            }
+        }
+        return MakeSheet(pictures, 3 * Moments);
     }
 
     DollViewer& _viewer;

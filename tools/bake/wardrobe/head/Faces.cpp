@@ -215,7 +215,7 @@ void Face(Item& item) {
     head.Add(Ear(item.recipe.Flag("pointedEars")).Each([](Vertex& vertex) { vertex.skin = 1; }).Pair());
     item.Add(skull.Wear(head), {.shade = Rgb(0xF2D8D2)});  // light, since a turned face is in shade all at once
     item.Add(Neck(item.doll));
-    AddPatch(item, glow, glow.AddPanel(glow.Fill(values)), {10, 5}, 0);
+    AddPatch(item, glow, glow.AddPanel(glow.Fill(values)), {10, 10}, 0);
 }
 
 const Shape kFace("face", Face), kEyes("eyes", Eyes), kBrows("brows", Brows), kMouth("mouth", Mouth);

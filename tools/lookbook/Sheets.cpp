@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 constexpr Color Backdrop{0.93f, 0.9f, 0.97f, 1};
 constexpr std::array<Color, 4> Skins = {
-    {{1, 0.88f, 0.81f, 1}, {0.93f, 0.73f, 0.58f, 1}, {0.7f, 0.47f, 0.32f, 1}, {0.39f, 0.23f, 0.16f, 1}}};
+    {{1, 0.88f, 0.81f, 1}, {0.93f, 0.73f, 0.58f, 1}, {0.7f, 0.47f, 0.32f, 1}, {0.33f, 0.19f, 0.12f, 1}}};
 constexpr int RandomOutfits = 24, MotionFrames = 8;
 
 /// How the items of a category are shown.

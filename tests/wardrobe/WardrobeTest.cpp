@@ -146,6 +146,8 @@ protected:
         for (std::string body : {"female/body.yaml", "male/body.yaml"}) {
             Testing::WriteFile(_folder / body, Testing::ReadFile(kWardrobe / body));
         }
+        std::filesystem::copy(kWardrobe / "drawings", _folder / "drawings",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         Testing::WriteFile(_folder / "female" / (category + ".yaml"), recipes);
         return Catalogue(_folder.Path());
     }
@@ -175,6 +177,7 @@ TEST_F(Recipes, AFaultIsRefusedWithItsFileAndLine) {
         {"{id: 2, name: b, like: ball, colour: red}", "nothing reads the key colour"},
         {"{id: 2, name: b, like: ball, sides: many}", "sides has a value of the wrong kind"},
         {"{id: 2, name: b, shape: cube}", "there is no shape cube"},
+        {"{id: 2, name: b, shape: face, drawing: nothing}", "there is no drawing nothing.svg in faces/ or glow/"},
         {"{id: 1, name: b, like: ball}", "the id is already that of f_ball"},
         {"{id: 2, name: ball, like: ball}", "the name is already used"}};
     for (const auto& [recipe, message] : faults) {

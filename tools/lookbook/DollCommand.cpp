@@ -43,12 +43,7 @@ void DollCommand::Run() const {
     const auto motion = ReadClip(clip);
     DollViewer viewer;
     viewer.SetRig(*ReadModel(rig));
-    size_t triangles = 0;
-    for (const std::string& file : parts) {
-        const auto part = ReadModel(file);
-        viewer.Wear(*part);
-        triangles += part->TriangleCount();
-    }
+    for (const std::string& file : parts) viewer.Wear(*ReadModel(file));
     viewer.SetSkinColor(ColorOf(skin));
     viewer.SetEyesClosed(blink);
 
@@ -65,7 +60,7 @@ void DollCommand::Run() const {
         }
     }
     WritePicture(MakeSheet(pictures, isStrip ? frames : MostViewsInARow), output);
-    fmt::print("{}: {} triangles\n", output, triangles);
+    fmt::print("{}: {} triangles drawn\n", output, viewer.DrawnTriangles());
 }
 
 }  // namespace Lookbook

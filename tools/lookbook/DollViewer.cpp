@@ -108,6 +108,14 @@ Bounds DollViewer::Wear(const Model& part) {
     return bounds;
 }
 
+size_t DollViewer::DrawnTriangles() const {
+    size_t count = 0;
+    for (const MeshRenderer* renderer : _doll->GetAllBelow<MeshRenderer>()) {
+        if (renderer->IsEnabled() && renderer->GetMesh()) count += renderer->GetMesh()->TriangleCount();
+    }
+    return count;
+}
+
 /// Swaps the part's copies of the rig's nodes for the real ones.
 void DollViewer::Attach(const Model& part, const std::vector<Node*>& nodes) {
     std::vector<Node*> real;

@@ -60,6 +60,8 @@ public:
 
     /// Round all that she wears.
     Bounds WornBounds() const;
+    /// Of what she wears, as the game draws it: of two variants of a part only the one that fits the rest.
+    size_t DrawnTriangles() const;
     /// Throws for a name that the rig lacks.
     Vec3 PositionOf(std::string_view bone) const;
     /// One of front, quarter, side, back, back-quarter, left, face, face-quarter, face-side, face-back, top, torso,

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 constexpr Color Backdrop{0.93f, 0.9f, 0.97f, 1};
 constexpr std::array<Color, 4> Skins = {
-    {{1, 0.88f, 0.81f, 1}, {0.93f, 0.73f, 0.58f, 1}, {0.7f, 0.47f, 0.32f, 1}, {0.39f, 0.23f, 0.16f, 1}}};
+    {{1, 0.88f, 0.81f, 1}, {0.93f, 0.73f, 0.58f, 1}, {0.7f, 0.47f, 0.32f, 1}, {0.33f, 0.19f, 0.12f, 1}}};
 constexpr int RandomOutfits = 24, MotionFrames = 8;
 
 /// How the items of a category are shown.
@@ -62,6 +62,7 @@ public:
         }
         write("pairs/" + prefix + "earrings",
               [&] { return WithEveryHair("EarRing", _closet.Shelves().at("EarRing").items.at(0)); });
+        write("motions/" + prefix + "walk_in_every_bottom", [&] { return WalkInEveryBottom(); });
         for (const fs::directory_entry& file : fs::directory_iterator(_build / "models/motions")) {
             const std::string name = file.path().stem().string();
             if (("_" + name).find("_" + prefix) != std::string::npos)
@@ -158,6 +159,26 @@ private:
             pictures[MotionFrames + frame] = Take("side", {280, 440});
         }
         return MakeSheet(pictures, MotionFrames);
+    }
+
+    /// Four moments of the catwalk from the side in each skirt, pair of trousers and set, where a leg would show
+    /// through the cloth.
+    Bitmap WalkInEveryBottom() {
+        constexpr int Moments = 4;
+        const auto walk = ClipOf(_closet.Letter() + "_walk");
+        std::vector<Bitmap> pictures;
+        for (const char* category : {"Pants", "Set"}) {
+            for (const std::string& item : _closet.Shelves().at(category).items) {
+                Outfit outfit = _closet.DefaultOutfit();
+                outfit[category] = item;
+                Stand(outfit, Skins.front());
+                for (int moment = 0; moment < Moments; ++moment) {
+                    _viewer.Pose(walk, walk->length * static_cast<float>(moment) / Moments);
+                    pictures.push_back(Take("side", {200, 380}));
+                }
+            }
+        }
+        return MakeSheet(pictures, 3 * Moments);
     }
 
     DollViewer& _viewer;

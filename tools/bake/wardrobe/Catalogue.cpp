@@ -40,7 +40,7 @@ std::span<const Category> Categories() {
     // The shares of all but the sets, which stand for a top and a bottom, add up to a dressed doll's 12,000.
     static const std::vector<Category> categories{
         {"hair", 1, "Hair", 'H', "Upper", "None", 3000, false},
-        {"faces", 2, "Face", 'F', "Upper", "None", 900, false},
+        {"faces", 2, "Face", 'F', "Upper", "None", 980, false},
         {"eyes", 3, "Eyes", 'E', "Upper", "Eye", 100, false},
         {"brows", 4, "EyesBrow", 'Y', "Upper", "None", 60, false},
         {"mouths", 5, "Mouth", 'O', "Upper", "None", 60, false},
@@ -51,9 +51,9 @@ std::span<const Category> Categories() {
         {"hair_accessories", 10, "HairAccessory", 'I', "Upper", "None", 450, true},
         {"glasses", 11, "EyeGlasses", 'U', "Upper", "None", 350, true},
         {"necklaces", 12, "Necklace", 'K', "Upper", "None", 400, true},
-        {"earrings", 13, "EarRing", 'R', "Upper", "None", 230, true},
+        {"earrings", 13, "EarRing", 'R', "Upper", "None", 200, true},
         {"hand_items", 14, "Hand", 'A', "None", "Hand", 450, true},
-        {"bags", 15, "Bag", 'B', "None", "Bag", 430, true},
+        {"bags", 15, "Bag", 'B', "None", "Bag", 380, true},
     };
     return categories;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "bake/wardrobe/head/Skull.h"
@@ -15,9 +16,13 @@ using Values = std::map<std::string, std::string>;
 /// The frame of one kind of feature, with the recipe's `drawing` set into it.
 class Drawing {
 public:
-    Drawing(Item& item, const std::string& kind) : _item(item), _frame(Read(kind + "/frame")) {
-        if (_frame.find("${shape}") != _frame.npos)
-            _frame = Fill({{"shape", Read(kind + "/" + item.recipe.Text("drawing"))}});
+    /// A kind that is `optional` need not have a file of the recipe's drawing.
+    Drawing(Item& item, const std::string& kind, bool optional = false) : _item(item), _frame(*Read(kind + "/frame")) {
+        if (_frame.find("${shape}") != _frame.npos) {
+            std::optional<std::string> shape = Read(kind + "/" + item.recipe.Text("drawing"), optional);
+            _hasShape = shape.has_value();
+            _frame = Fill({{"shape", shape.value_or("")}});
+        }
         After("width") >> _pixels.x;
         After("height") >> _pixels.y;
         After("viewBox") >> _corner.x >> _corner.y >> _size.x >> _size.y;
@@ -42,12 +47,15 @@ public:
     /// Between the drawing and the face seen from the front.
     Vec2 OnFace(Vec2 uv) const { return (_corner + uv * _size) * Vec2(kMillimetre, -kMillimetre); }
     Vec2 Uv(Vec3 point) const { return (Vec2(point.x, -point.y) / kMillimetre - _corner) / _size; }
+    /// Whether the recipe's drawing has a file of this kind.
+    bool HasShape() const { return _hasShape; }
 
 private:
-    std::string Read(const std::string& name) const {
+    std::optional<std::string> Read(const std::string& name, bool optional = false) const {
         std::ifstream file(_item.recipe.Folder() / "../drawings" / (name + ".svg"));
+        if (!file && optional) return std::nullopt;
         if (!file) _item.recipe.Fail("there is no drawing " + name + ".svg");
-        return {std::istreambuf_iterator<char>(file), {}};
+        return std::string{std::istreambuf_iterator<char>(file), {}};
     }
 
     std::istringstream After(const std::string& attribute) const {
@@ -58,6 +66,7 @@ private:
     std::string _frame;
     glm::ivec2 _pixels{};
     Vec2 _corner{}, _size{};
+    bool _hasShape = false;
 };
 
 /// Lays a drawing just above the face. The skin colour deepens it by the share `skin`, so that it holds on dark skin.
@@ -186,9 +195,13 @@ Mesh Neck(const Doll& doll) {
     });
 }
 
+/// The complexion, which the skin colour deepens, is drawn in faces/; what keeps its own colour on any skin (a
+/// highlight, a sparkle, a plaster) in glow/. A face's drawing has a file in one of them or in both.
 void Face(Item& item) {
     Skull skull(item.doll);
-    Drawing drawing(item, "faces");
+    Drawing drawing(item, "faces", true), glow(item, "glow", true);
+    if (!drawing.HasShape() && !glow.HasShape())
+        item.recipe.Fail("there is no drawing " + item.recipe.Text("drawing") + ".svg in faces/ or glow/");
     Values values = {{"blush", Hex(item.recipe.Tint("blush", Rgb(0xFF9AA6)))},
                      {"blushStrength", Amount(item.recipe, "strength", 0.6f)},
                      {"chisel", item.doll.IsFemale() ? "0.25" : "1"}};
@@ -202,8 +215,7 @@ void Face(Item& item) {
     head.Add(Ear(item.recipe.Flag("pointedEars")).Each([](Vertex& vertex) { vertex.skin = 1; }).Pair());
     item.Add(skull.Wear(head), {.shade = Rgb(0xF2D8D2)});  // light, since a turned face is in shade all at once
     item.Add(Neck(item.doll));
-    Drawing glow(item, "glow");
-    AddPatch(item, glow, glow.AddPanel(glow.Fill(values)), {10, 5}, 0);
+    AddPatch(item, glow, glow.AddPanel(glow.Fill(values)), {10, 10}, 0);
 }
 
 const Shape kFace("face", Face), kEyes("eyes", Eyes), kBrows("brows", Brows), kMouth("mouth", Mouth);

@@ -184,7 +184,7 @@ void Headphones(Item& item) {
     cup.Add(Lathe({{0.026f, 0.044f}, {0.043f, 0.036f}, {0.047f, 0.018f}}, 14).Tint(shell));
     cup.Add(Lathe({{0.047f, 0.018f}, {0.052f, 0.006f}, {0.04f, -0.014f}}, 14).Tint(Rgb(0x4A4054)));
     cup.Turn(kFront, -97).Move({0.136f, -0.05f, -0.004f});
-    Wear(item, cup.Pair().Add(Band(skull, 0.02f, 8, 0.014f).Tint(shell)), {.outline = 0.0018f, .gloss = 0.35f});
+    Wear(item, cup.Pair().Add(Band(skull, 0.02f, 8, 0.004f).Tint(shell)), {.outline = 0.0018f, .gloss = 0.35f});
 }
 
 const Shape kRibbonBand("ribbon_band", RibbonBand), kCatEars("cat_ears", CatEars), kBlossoms("blossoms", Blossoms),

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "data/TimeUtility.h"
 #include "data/saves/EncryptionUtility.h"
 #include "data/saves/OffLineDataManager.h"
@@ -8,10 +10,16 @@
 namespace Lumo {
 namespace {
 
+/// Without the flush to the disk of a save, which would take most of the time of a run.
+void WriteQuickly(const std::filesystem::path& path, Platform::ByteView content) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(content.data()), static_cast<std::streamsize>(content.size()));
+}
+
 /// Loads `file` as a save file. A record that is accepted must be usable, and read back as it is written.
 template <class Record>
 void Load(Platform::ByteView file, const auto& use) {
-    Testing::WriteFile(OffLineDataUtility::FullPath("/Fuzz.data"), Platform::AsText(file));
+    WriteQuickly(OffLineDataUtility::FullPath("/Fuzz.data"), file);
     std::optional<Record> record = OffLineDataUtility::LoadData<Record>("/Fuzz.data");
     std::filesystem::remove(OffLineDataUtility::FullPath("/Fuzz.data.unreadable"));
     if (!record) return;

@@ -1,8 +1,14 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <thread>
+
+#include "platform/Files.h"
 #include "platform/desktop/SdlWindow.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestDevice.h"
 
 namespace {
@@ -56,17 +62,27 @@ TEST(Window, NoDisplayIsAnErrorNotAnInvisibleWindow) {
     EXPECT_THROW(SdlWindow({}), DeviceError);
 }
 
-TEST(Window, WithoutOpenGlEs3ItSaysSoInOneLine) {
-    // The driver then offers nothing newer than OpenGL ES 2.
-    setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
-    try {
-        SdlWindow({.size = glm::ivec2(90, 160), .offscreen = true});
-        ADD_FAILURE() << "a window opened";
-    } catch (const DeviceError& error) {
-        EXPECT_THAT(error.what(), testing::StartsWith("OpenGL ES 3 is not available: "));
-        EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("\n")));
+TEST(Window, WithoutADisplayOrOpenGlEs3TheGameSaysSoInOneLine) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "no display: "},
+        // The driver then offers nothing newer than OpenGL ES 2.
+        {"env SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=2.0", "OpenGL ES 3 is not available: "},
+    };
+    for (const auto& [environment, start] : cases) {
+        const Testing::TemporaryFolder folder;
+        Testing::ChildProcess game({"sh", "-c",
+                                    fmt::format("exec {} '{}' --data-dir '{}' 2>'{}'", environment,
+                                                (Files::ProgramFolder() / "corvane").string(),
+                                                (folder / "data").string(), (folder / "said").string())});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (game.IsRunning() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_FALSE(game.IsRunning()) << environment << ": the game is running";
+        EXPECT_EQ(game.Wait(), 1) << environment;
+        const std::string said = Testing::ReadFile(folder / "said");
+        EXPECT_THAT(said, testing::StartsWith(fmt::format("corvane: {}", start)));
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     }
-    unsetenv("MESA_GLES_VERSION_OVERRIDE");
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ private:
         if (_swings)
             left = left.Toward(Weights("SkirtBackL0").Toward("SkirtFrontL0", Ease(-0.5f, 0.5f, vertex.normal.z)),
                                0.3f * Ease(0.1f, _length, drop));
-        float clearance = _room(drop) + Rounding(drop), apart = 0.012f + 0.4f * std::max(clearance - 0.03f, 0.f);
+        float clearance = _room(drop) + Rounding(drop), apart = 0.03f + 0.4f * std::max(clearance - 0.03f, 0.f);
         Weights legs = left.Mirrored().Toward(left, Ease(-apart, apart, point.x));
         // The more room a striding leg has, the less the cloth needs to go with it.
         float stride = 0.55f * std::max(hip - point.y, 0.05f);

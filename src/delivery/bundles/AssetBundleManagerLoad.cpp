@@ -1,5 +1,6 @@
 #include "core/CommonUtility.h"
 #include "delivery/bundles/AssetBundleManager.h"
+#include "engine/Console.h"
 
 namespace Lumo {
 
@@ -7,7 +8,14 @@ AssetBundleManager::Loaded AssetBundleManager::Load(const std::string& bundleNam
     const std::string name = StoredName(bundleName);
     if (Loaded loaded = LoadInternal(name)) return loaded;
     const std::shared_ptr<Bundle> bundle = _cache.Open(name);
-    if (!bundle) return nullptr;
+    if (!bundle) {
+        // A damaged file would fail in every later run too. Without it, the next start fetches the bundle again.
+        if (_cache.Has(name)) {
+            Console::Warning("The stored bundle " + name + " is damaged and is deleted");
+            DeleteCachingData(name);
+        }
+        return nullptr;
+    }
     return _loadedAssetBundles[name] = std::make_shared<LoadedAssetBundle>(LoadedAssetBundle{bundle});
 }
 

@@ -128,6 +128,7 @@ Batcher::Box Batcher::BoxOf(const Rect& rect, const Mat4& toWorld) const {
 /// Projects the quads that can show into `_staged`.
 Batcher::Piece Batcher::Stage(std::span<const QuadVertex> quads, const Mat4& toWorld, const Paint& paint) {
     const Mat4 toClip = _viewProjection * toWorld;
+    const ShownBlocks* blocks = paint.texture && StaysUpright(toClip) ? &paint.texture->Shown() : nullptr;
     Piece piece{.box = {Vec2(Far), Vec2(-Far)}};
     _staged.clear();
     Pixel straight, color;
@@ -143,25 +144,86 @@ Batcher::Piece Batcher::Stage(std::span<const QuadVertex> quads, const Mat4& toW
         }
         const Box box = BoxOf(quad).Within(_clips.back().box);
         if (!shows || !(box.Area() > 0)) continue;
-        _staged.insert(_staged.end(), quad, quad + 4);
-        piece.box = {glm::min(piece.box.min, box.min), glm::max(piece.box.max, box.max)};
-        piece.area += box.Area();
+        if (paint.texture && _staged.empty()) piece.slot = {paint.texture, IsReduced(*paint.texture, quad)};
+        if (blocks && !piece.slot.reduced && CanTrim(quad, box, *blocks)) {
+            StageShownParts(quad, *blocks, piece);
+        } else {
+            StageQuad(quad, box, piece);
+        }
         piece.opaque &= opaque;
     }
-    if (paint.texture && !_staged.empty()) {
-        piece.opaque &= paint.texture->IsOpaque();
-        piece.slot = {paint.texture, IsReduced(*paint.texture)};
-    }
+    if (paint.texture && !_staged.empty()) piece.opaque &= paint.texture->IsOpaque();
     return piece;
 }
 
-/// Judges by both sides of the first staged quad.
-bool Batcher::IsReduced(const Texture& texture) const {
-    const auto isReducedToward = [&](const Vertex& corner) {
-        const float texels = glm::length((corner.uv - _staged[0].uv) * Vec2(texture.Width(), texture.Height()));
-        return texels > glm::distance(ToPixels(corner.position), ToPixels(_staged[0].position)) * MostTexelsPerPixel;
+void Batcher::StageQuad(const Vertex* quad, const Box& box, Piece& piece) {
+    _staged.insert(_staged.end(), quad, quad + 4);
+    piece.box = {glm::min(piece.box.min, box.min), glm::max(piece.box.max, box.max)};
+    piece.area += box.Area();
+}
+
+/// A large quad that shows a level, upright part of the picture, in one colour.
+bool Batcher::CanTrim(const Vertex* quad, const Box& box, const ShownBlocks& blocks) const {
+    constexpr float SmallestTrimmedArea = 96 * 96, Tolerance = 1e-4f;
+    if (blocks.shown.empty() || box.Area() < SmallestTrimmedArea) return false;
+    const Vec2 from = quad[0].uv, to = quad[2].uv;
+    const Vec4 skew = quad[0].position + quad[2].position - quad[1].position - quad[3].position;
+    return quad[1].uv.x == from.x && quad[3].uv.y == from.y && quad[1].uv.y == to.y && quad[3].uv.x == to.x &&
+           from.x != to.x && from.y != to.y && glm::all(glm::greaterThanEqual(glm::min(from, to), Vec2(0))) &&
+           glm::all(glm::lessThanEqual(glm::max(from, to), Vec2(1))) && quad[1].color == quad[0].color &&
+           quad[2].color == quad[0].color && quad[3].color == quad[0].color &&
+           glm::all(glm::lessThan(glm::abs(skew), Vec4(Tolerance * std::abs(quad[0].position.w))));
+}
+
+/// Stages the shown blocks under the quad as rectangles: the runs of a row of blocks, grown down over the rows that
+/// have the same runs.
+void Batcher::StageShownParts(const Vertex* quad, const ShownBlocks& blocks, Piece& piece) {
+    const Vec2 from = quad[0].uv, to = quad[2].uv;
+    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(glm::min(from, to) * blocks.perUv)), glm::ivec2(0),
+                                        glm::ivec2(blocks.columns, blocks.rows));
+    const glm::ivec2 end = glm::clamp(glm::ivec2(glm::ceil(glm::max(from, to) * blocks.perUv)), first,
+                                      glm::ivec2(blocks.columns, blocks.rows));
+    // How far into the quad an edge between blocks lies, across and down.
+    const auto share = [&](glm::ivec2 edge) {
+        return glm::clamp((Vec2(edge) / blocks.perUv - from) / (to - from), 0.f, 1.f);
     };
-    return isReducedToward(_staged[1]) && isReducedToward(_staged[3]);
+    _openRuns.clear();
+    int openRow = first.y;
+    for (int row = first.y; row <= end.y; ++row) {
+        _runs.clear();
+        for (int column = first.x; row < end.y && column < end.x; ++column) {
+            if (!blocks.IsShown(column, row)) continue;
+            if (_runs.empty() || _runs.back().end != column) _runs.push_back({column, column});
+            _runs.back().end = column + 1;
+        }
+        if (_runs == _openRuns) continue;
+        for (const Run& run : _openRuns) StagePart(quad, share({run.first, openRow}), share({run.end, row}), piece);
+        std::swap(_runs, _openRuns);
+        openRow = row;
+    }
+}
+
+/// Stages the part of the quad between two of its shares across and down.
+void Batcher::StagePart(const Vertex* quad, Vec2 from, Vec2 to, Piece& piece) {
+    const auto at = [quad](float across, float down) {
+        Vertex corner = quad[0];
+        corner.position +=
+            (quad[3].position - quad[0].position) * across + (quad[1].position - quad[0].position) * down;
+        corner.uv += (quad[3].uv - quad[0].uv) * across + (quad[1].uv - quad[0].uv) * down;
+        return corner;
+    };
+    const Vertex part[4] = {at(from.x, from.y), at(from.x, to.y), at(to.x, to.y), at(to.x, from.y)};
+    const Box box = BoxOf(part).Within(_clips.back().box);
+    if (box.Area() > 0) StageQuad(part, box, piece);
+}
+
+/// Judges by both sides of a quad.
+bool Batcher::IsReduced(const Texture& texture, const Vertex* quad) const {
+    const auto isReducedToward = [&](const Vertex& corner) {
+        const float texels = glm::length((corner.uv - quad[0].uv) * Vec2(texture.Width(), texture.Height()));
+        return texels > glm::distance(ToPixels(corner.position), ToPixels(quad[0].position)) * MostTexelsPerPixel;
+    };
+    return isReducedToward(quad[1]) && isReducedToward(quad[3]);
 }
 
 int Batcher::FindSlot(const Slot& slot) const {

@@ -11,6 +11,7 @@
 namespace Engine {
 
 class Texture;
+struct ShownBlocks;
 
 /// A corner of a flat quad. Four in a row, going round either way, make a quad; a repeated corner makes a triangle.
 struct QuadVertex {
@@ -91,12 +92,22 @@ private:
         Slot slot;
     };
     enum class Stencil { Test, Raise, Lower };
+    /// Shown blocks side by side in one row of blocks, from `first` up to `end`.
+    struct Run {
+        int first, end;
+
+        bool operator==(const Run&) const = default;
+    };
 
     Vec2 ToPixels(const Vec4& position) const;
     Box BoxOf(const Vertex* quad) const;
     Box BoxOf(const Rect& rect, const Mat4& toWorld) const;
     Piece Stage(std::span<const QuadVertex> quads, const Mat4& toWorld, const Paint& paint);
-    bool IsReduced(const Texture& texture) const;
+    void StageQuad(const Vertex* quad, const Box& box, Piece& piece);
+    bool CanTrim(const Vertex* quad, const Box& box, const ShownBlocks& blocks) const;
+    void StageShownParts(const Vertex* quad, const ShownBlocks& blocks, Piece& piece);
+    void StagePart(const Vertex* quad, Vec2 from, Vec2 to, Piece& piece);
+    bool IsReduced(const Texture& texture, const Vertex* quad) const;
     bool CanJoin(const Piece& piece, bool depthTested) const;
     int FindSlot(const Slot& slot) const;
     void Commit(const Piece& piece, bool depthTested);
@@ -109,6 +120,7 @@ private:
     std::vector<Clip> _clips;
     std::vector<Vertex> _staged;
     std::vector<QuadVertex> _scratch;
+    std::vector<Run> _runs, _openRuns;
 
     // The batch that is waiting.
     std::vector<Vertex> _vertices;

@@ -62,6 +62,24 @@ GLuint SamplerFor(bool repeats, bool reduced) {
 
 }  // namespace
 
+ShownBlocks ShownBlocks::Of(const Bitmap& bitmap) {
+    const int width = bitmap.Width(), height = bitmap.Height();
+    ShownBlocks blocks{.columns = (width + Side - 1) / Side, .rows = (height + Side - 1) / Side};
+    blocks.perUv = Vec2(width, height) / static_cast<float>(Side);
+    blocks.shown.resize(static_cast<size_t>(blocks.columns) * blocks.rows);
+    // Each row of texels marks the blocks whose reach it lies in.
+    for (int y = 0; y < height; ++y) {
+        const Pixel* row = &bitmap.At(0, y);
+        const int firstRow = std::max(y - Reach, 0) / Side, lastRow = std::min(y + Reach, height - 1) / Side;
+        for (int column = 0; column < blocks.columns; ++column) {
+            const int from = std::max(column * Side - Reach, 0), to = std::min((column + 1) * Side + Reach, width);
+            if (std::none_of(row + from, row + to, [](Pixel pixel) { return pixel.a > 0; })) continue;
+            for (int block = firstRow; block <= lastRow; ++block) blocks.shown[block * blocks.columns + column] = 1;
+        }
+    }
+    return blocks;
+}
+
 std::shared_ptr<Texture> Texture::Load(AssetSource& source, const std::string& path) {
     auto file = source.ReadText(path + ".png");
     return file ? FromFile(std::move(*file)) : nullptr;
@@ -108,6 +126,11 @@ bool Texture::IsOpaque() const {
     return _isOpaque;
 }
 
+const ShownBlocks& Texture::Shown() const {
+    if (!_object.Exists()) Upload();
+    return _shown;
+}
+
 void Texture::Bind(int unit, bool reduced) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!_object.Exists()) Upload();
@@ -141,6 +164,7 @@ void Texture::UploadPicture() const {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     while (std::max(bitmap.Width(), bitmap.Height()) > std::max(largest, 1)) bitmap = bitmap.Halved();
     _isOpaque = bitmap.IsOpaque();
+    _shown = _isOpaque ? ShownBlocks() : ShownBlocks::Of(bitmap);
     if (!_isOpaque) Premultiply(bitmap);
     // The levels are made here, because a software renderer takes a whole frame's time to make them.
     for (int level = 0;; ++level, bitmap = NextLevel(bitmap)) {

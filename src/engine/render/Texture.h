@@ -12,6 +12,23 @@ namespace Engine {
 
 class AssetSource;
 
+/// Which parts of a picture can show. It is cut into square blocks, and a block is shown when a pixel in it, or one
+/// close enough for filtering to blend it in, is not fully transparent.
+struct ShownBlocks {
+    static constexpr int Side = 32;
+    /// Texels that filtering reaches across the edge of a block, at full size and at half size.
+    static constexpr int Reach = 2;
+
+    static ShownBlocks Of(const Bitmap& bitmap);
+    bool IsShown(int column, int row) const { return shown[static_cast<size_t>(row) * columns + column] != 0; }
+
+    int columns = 0, rows = 0;
+    /// Blocks to a unit of texture coordinate, across and down.
+    Vec2 perUv;
+    /// Row by row from the top.
+    std::vector<uint8_t> shown;
+};
+
 /// A picture to draw with. It is decoded and sent to the graphics context when first drawn, so logic needs neither.
 /// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.
 class Texture {
@@ -38,6 +55,8 @@ public:
     void Bind(int unit, bool reduced) const;
     /// For the renderer: whether no pixel is transparent. It decodes the picture.
     bool IsOpaque() const;
+    /// For the renderer: where a picture with transparent parts can show; empty for any other. It decodes the picture.
+    const ShownBlocks& Shown() const;
 
 private:
     Texture(int width, int height) : _width(width), _height(height) {}
@@ -52,6 +71,7 @@ private:
     Bitmap _bitmap;
     std::vector<uint8_t> _coverage;
 
+    mutable ShownBlocks _shown;
     mutable GlObject _object{GlObject::Kind::Texture};
     mutable int _changedTop = 0, _changedBottom = 0;
     mutable bool _isOpaque = false, _hasLevels = false;

@@ -81,6 +81,28 @@ TEST_F(Drawing, BatchesSmallQuadsOfSeveralTexturesAndSkipsWhatCannotShow) {
     EXPECT_EQ(Renderer::Drawn().triangles, 40u);
 }
 
+TEST_F(Drawing, DrawsOnlyThePartsOfAPictureThatCanShow) {
+    // A texel to a pixel, with dots on either side of the edges between blocks and in the corners.
+    struct Dot {
+        glm::ivec2 place;
+        Pixel color, seen;
+    };
+    const Dot dots[] = {{{31, 31}, Red, Red},      {{32, 100}, Green, Green},
+                        {{199, 0}, Blue, Blue},    {{0, 199}, Red, Red},
+                        {{65, 150}, Green, Green}, {{64, 150}, {255, 255, 255, 16}, {16, 16, 16, 255}}};
+    Bitmap picture(200, 200);
+    for (const Dot& dot : dots) picture.At(dot.place.x, dot.place.y) = dot.color;
+    const auto texture = Texture::FromBitmap(picture);
+    AddPainter([&](Batcher& batcher) { batcher.Draw(Quad(Everything), Mat4(1), {texture.get()}); });
+
+    const auto seen = [](glm::ivec2 place) { return Seen(-1 + (place.x + 0.5f) / 100, 1 - (place.y + 0.5f) / 100); };
+    for (const Dot& dot : dots) EXPECT_THAT(seen(dot.place), IsAbout(dot.seen)) << dot.place.x << ", " << dot.place.y;
+    EXPECT_EQ(seen({33, 100}), Black);
+    EXPECT_GT(Renderer::Drawn().triangles, 2u) << "the picture was drawn whole";
+    EXPECT_LE(Renderer::Drawn().triangles, 12u) << "its empty blocks were drawn";
+    EXPECT_EQ(Renderer::Drawn().drawCalls, 1u);
+}
+
 TEST_F(Drawing, NestsClipsAndMasksAndLeavesNoTraceOfThem) {
     Bitmap upperHalf(2, 16);
     upperHalf.Paste(Bitmap(2, 8, White), 0, 0);

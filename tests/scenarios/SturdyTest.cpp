@@ -1,0 +1,214 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "data/saves/OffLineDataManager.h"
+#include "delivery/bundles/ResourceLoad.h"
+#include "engine/render/Bitmap.h"
+#include "platform/Files.h"
+#include "tests/scenarios/FirstStart.h"
+#include "tests/scenarios/Scenario.h"
+
+namespace Drive {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Lumo;
+
+constexpr int CharactersPerGender = 3, Setups = 2, Backgrounds = 1;
+
+/// What a profile holds that a player made and would miss.
+struct Holdings {
+    size_t characters = 0, setups = 0, backgrounds = 0;
+    bool operator==(const Holdings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Holdings& held) {
+    return out << fmt::format("{} characters, {} setups, {} backgrounds", held.characters, held.setups,
+                              held.backgrounds);
+}
+
+constexpr Holdings Full = {2 * CharactersPerGender, Setups, Backgrounds};
+
+Holdings Held() {
+    OffLineDataManager& saves = OffLineDataManager::Instance();
+    return {saves.CharacterInfo().FemaleCharacterList.size() + saves.CharacterInfo().MaleCharacterList.size(),
+            saves.DecorationInfo().DecorationInfoDataList.size(), saves.CustomBGInfo().CustomBGList.size()};
+}
+
+/// A whole first start with the download, then characters of both genders, studio setups and a background of the
+/// player's own. The third saved character brings the request for a review.
+std::string FillingLines(const fs::path& picture) {
+    const std::string plus = "tap CharacterItemUI.OnClickCharacterPlusBtn\nwait 0.6\n";
+    const std::string toSlots =
+        "tap BottomMenuContoller.OnClickSelectMenuButton(1)\nuntil page DressRoom\ntap DressRoomUI.OnClickSave\n"
+        "wait 0.5\n";
+    const std::string closeSlots = "tap CharacterSoltScrollController.OnClickSlotClose\nwait 0.3\n";
+    std::string lines = FirstStart::ToHub + toSlots + plus + plus + closeSlots;
+    lines +=
+        "tap BottomMenuContoller.OnClickSelectMenuButton(2)\nuntil page Main\ntap MainMenuScene.OnClickChangeGender\n"
+        "tap MessageBox.ClickConfirmBtn\nwait 0.5\n";
+    lines += toSlots + plus + "until popup ReviewPop\nback\nwait 0.5\n" + plus + closeSlots;
+    lines +=
+        "tap BottomMenuContoller.OnClickSelectMenuButton(4)\nuntil page Deco\ntap PhotoStudioMenuScene.OnClickSave\n";
+    for (int setup = 0; setup < Setups; ++setup)
+        lines += "tap PhotoStudioDecorationSaveScrollItemUI.OnClickSave\nwait 0.6\n";
+    lines += fmt::format(
+        "tap PhotoStudioMenuScene.EnableButtomScrollMenu(true)\nwait 0.5\n"
+        "tap PhotoStudioMenuScrollItem.OnClickSelect(1)\nservice picker {}\n",
+        picture.string());
+    for (int background = 0; background < Backgrounds; ++background)
+        lines +=
+            "tap PhotoStudioBgScrollItemUI.OnClickImportImage\n"
+            "tap CustomBGController.OnClickSaveCustomBGBtn\nwait 0.6\n";
+    return lines;
+}
+
+/// A data folder that an earlier run of the game filled.
+class SturdyScenario : public Scenario {
+protected:
+    void FillProfile() {
+        const fs::path picture = _folder / "picked.png";
+        Testing::WriteFile(picture, Engine::Bitmap(1080, 1920, {0xB9, 0xA2, 0xF0, 255}).EncodePng());
+        PlayAnotherRun(FillingLines(picture));
+    }
+    void GoOffline() {
+        _options.device.settings["content_root"] = _folder / "no-server";
+        Play("service network off");
+    }
+
+    /// Answers whatever the start asks, as a player would, until the hub's main page is at rest.
+    void ReachTheHub() {
+        for (int step = 0; step < 30 && !Try("expect page Main")["ok"].AsBool(); ++step) {
+            const Value dump = Dump();
+            const std::string top = dump["popups"].Items().empty() ? "" : dump["popups"].Items().front().AsText();
+            if (top == "PushAgreePop") {
+                Play("tap PushAgreePop.OnClickAgree");
+            } else if (top == "AgePop") {
+                Play("wait 1\ntap AgeScrollController.OnClickUp\nwait 1\ntap AgeScrollController.OnClickCheckButton");
+            } else if (top == "AssetBundlePop") {
+                Play("tap AssetBundlePop.OnClickConfirm");
+            } else if (Try("expect target TitleScene.OnClickStart")["ok"].AsBool()) {
+                Play("wait 0.5\ntap TitleScene.OnClickStart\nuntil scene Main");
+            } else {
+                Play("wait 0.5");
+            }
+        }
+        Play("until page Main");
+    }
+};
+
+struct MonkeyRun {
+    const char* name;
+    bool full, offline;
+    uint64_t seed;
+};
+
+void PrintTo(const MonkeyRun& run, std::ostream* out) {
+    *out << run.name << " seed " << run.seed;
+}
+
+class MonkeyScenario : public SturdyScenario, public testing::WithParamInterface<MonkeyRun> {};
+
+// A random player meets no error, sanitizer report or dead end. Longer runs: `corvane-drive --seed N` with `monkey`.
+TEST_P(MonkeyScenario, PlaysWithoutFault) {
+    constexpr int Actions = 500;
+    _options.game.seed = GetParam().seed;
+    if (GetParam().full) FillProfile();
+    if (GetParam().offline) GoOffline();
+    if (GetParam().full) ReachTheHub();
+    // On a new profile the monkey answers the first start itself.
+    Play(fmt::format("monkey {}", Actions));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, MonkeyScenario,
+                         testing::Values(MonkeyRun{"New", false, false, 11}, MonkeyRun{"NewOffline", false, true, 12},
+                                         MonkeyRun{"Full", true, false, 13}, MonkeyRun{"FullOffline", true, true, 14}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+enum class Harm { CutShort, Garbled, Emptied };
+
+struct Damage {
+    const char* name;
+    const char* file;
+    /// What the profile still holds after the start that found the damage. A new record of characters has the one
+    /// that the hub shows.
+    Holdings kept;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.file;
+}
+
+class DamageScenario : public SturdyScenario, public testing::WithParamInterface<std::tuple<Damage, Harm>> {
+protected:
+    static void Spoil(const fs::path& file, Harm harm) {
+        std::string bytes = Testing::ReadFile(file);
+        switch (harm) {
+            case Harm::CutShort: bytes.resize(bytes.size() / 2); break;
+            case Harm::Garbled: {
+                std::mt19937 random(7);
+                for (char& byte : bytes) byte = static_cast<char>(random());
+                break;
+            }
+            case Harm::Emptied: bytes.clear(); break;
+        }
+        Testing::WriteFile(file, bytes);
+    }
+};
+
+// Each stored file in turn is damaged: the game still reaches the hub, and keeps all that can still be read.
+TEST_P(DamageScenario, TheGameStartsAndKeepsWhatIsReadable) {
+    const auto& [damage, harm] = GetParam();
+    FillProfile();
+    const fs::path file = DataFolder() / damage.file;
+    ASSERT_TRUE(fs::is_regular_file(file)) << file;
+    Spoil(file, harm);
+
+    ReachTheHub();
+    EXPECT_EQ(Held(), damage.kept);
+    if (fs::path(damage.file).extension() == ".data" && fs::path(damage.file).parent_path() == "Data")
+        EXPECT_TRUE(fs::exists(file.string() + ".unreadable")) << "the damaged file is kept aside";
+
+    if (fs::path(damage.file).parent_path() == "Bundle/parts") {
+        // A bundle that cannot be opened goes, so that the next start fetches it again.
+        const std::string bundle = fs::path(damage.file).lexically_relative("Bundle").string();
+        EXPECT_FALSE(ResourceLoad::Locate(bundle, {}).source);
+        EXPECT_FALSE(ResourceLoad::IsCached(bundle));
+        EXPECT_FALSE(fs::exists(file));
+    }
+}
+
+const Damage Damages[] = {
+    {"User", "Data/UserInfo.data", Full},
+    {"Characters", "Data/CharacterInfo.data", {1, Setups, Backgrounds}},
+    {"Setups", "Data/DecorationInfo.data", {Full.characters, 0, Backgrounds}},
+    {"Purchases", "Data/PurchaseInfo.data", Full},
+    {"Backgrounds", "Data/CustomBG.data", {Full.characters, Setups, 0}},
+    {"BundleList", "bundleInfo.data", Full},
+    {"BundleFileList", "bundlefileInfo.data", Full},
+    {"HairBundle", "Bundle/parts/h", Full},
+    {"CharacterPicture", "LocalScreenShot/Character_Female1.png", Full},
+    {"SetupPicture", "LocalScreenShot/ScreendShot_1.png", Full},
+    {"BackgroundPicture", "LocalScreenShot/CustomBG/CustomBG_0.png", Full},
+    {"Settings", "settings.json", Full},
+};
+
+constexpr const char* Harms[] = {"CutShort", "Garbled", "Emptied"};
+
+void PrintTo(Harm harm, std::ostream* out) {
+    *out << Harms[static_cast<int>(harm)];
+}
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<Damage, Harm>>& info) {
+    return std::string(std::get<0>(info.param).name) + Harms[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamageScenario,
+                         testing::Combine(testing::ValuesIn(Damages),
+                                          testing::Values(Harm::CutShort, Harm::Garbled, Harm::Emptied)),
+                         NameOf);
+
+}  // namespace
+}  // namespace Drive

@@ -73,7 +73,7 @@ PartsMotionType ConvertParstMotionType(Parts parts) {
     }
 }
 
-void LogItemChosen(Parts category, Gender gender) {
+void LogEvnet(Parts category, Gender gender) {
     if (!Find(category) || gender == Gender::None) return;
     const std::string prefix = gender == Gender::Female ? "character_costume_female_" : "character_costume_male_";
     if (const auto event = ParseEnum<AnalyticsEvent>(prefix + Find(category)->eventWord))

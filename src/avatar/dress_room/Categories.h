@@ -18,7 +18,7 @@ std::string ConvertPartsName(Parts category);
 /// The motion with which an item that covers `parts` is put on.
 PartsMotionType ConvertParstMotionType(Parts parts);
 /// Tells the analytics that an item of this category and gender was chosen.
-void LogItemChosen(Parts category, Gender gender);
+void LogEvnet(Parts category, Gender gender);
 
 /// The icon of a category.
 struct PartsIconInfo {

@@ -85,7 +85,7 @@ void DressRoomPartItemUI::OnClickItem() {
 void DressRoomPartItemUI::SelectItem() {
     const PartsCSVData* row = PartsUtility::GetPartsInfo(_currentInfo.Index);
     if (!row || !Avatars().Avatar()) return;
-    LogItemChosen(PartsUtility::GetPartsType(row->Parts), row->Gender);
+    LogEvnet(PartsUtility::GetPartsType(row->Parts), row->Gender);
     if (IsNoSet(*row)) {
         Avatars().Avatar()->RemoveSetParts();
     } else if (row->IsSlotDefaultResource()) {

@@ -77,6 +77,7 @@ public:
     /// 0 stands for the colour 10.
     void SetSkinColor(int index);
     const EquipSkinColorInfo& CurrentSkinColorInfo() const { return _equipSkinColor; }
+    const EquipSkinColorInfo& GetEquipSkinColor() const { return _equipSkinColor; }
     bool IsEquipSkinColor(int index) const { return _equipSkinColor.skinColorData && _equipSkinColor.Index() == index; }
 
     /// A motion of the catalogue; the idle one for an index without a row. One that cannot be loaded is not played.

@@ -2,6 +2,7 @@
 
 #include "avatar/catalogue/PartsUtility.h"
 #include "avatar/rig/PartsController.h"
+#include "engine/anim/SpringCollider.h"
 #include "engine/anim/SpringDynamics.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/model/MeshRenderer.h"
@@ -39,6 +40,16 @@ SpringDynamics& AvatarPartsController::GetSpringDynamics() const {
 Node* AvatarPartsController::GetAvatarBoneTransform(std::string_view boneName) const {
     const auto found = _baseAvatarBoneList.find(boneName);
     return found == _baseAvatarBoneList.end() ? nullptr : found->second.Get();
+}
+
+SphereCollider* AvatarPartsController::GetAvatarSpringCollider_Sphere(std::string_view objectName) const {
+    const Node* node = GetAvatarBoneTransform(objectName);
+    return node ? node->Get<SphereCollider>() : nullptr;
+}
+
+CapsuleCollider* AvatarPartsController::GetAvatarSpringCollider_Capsule(std::string_view objectName) const {
+    const Node* node = GetAvatarBoneTransform(objectName);
+    return node ? node->Get<CapsuleCollider>() : nullptr;
 }
 
 const EquipPartsInfo* AvatarPartsController::GetEquipParts(int costumeIndex) const {
@@ -154,8 +165,9 @@ PartsController& AvatarPartsController::SetPartsObject(const Model& model) {
 void AvatarPartsController::SetSpringNode(SpringChain& chain) {
     chain.RemoveAllColliders();
     for (const std::string& name : chain.Settings().colliders) {
-        const Node* node = GetAvatarBoneTransform(name);
-        if (auto* collider = node ? node->Get<SpringCollider>() : nullptr) chain.AddCollider(*collider);
+        SpringCollider* collider = GetAvatarSpringCollider_Capsule(name);
+        if (!collider) collider = GetAvatarSpringCollider_Sphere(name);
+        if (collider) chain.AddCollider(*collider);
     }
     _baseSpringDynamics->AddChain(chain);
 }

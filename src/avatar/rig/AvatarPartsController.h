@@ -9,9 +9,11 @@
 #include "engine/scene/Event.h"
 
 namespace Engine {
+class CapsuleCollider;
 struct Model;
 class ModelInstance;
 class SpringChain;
+class SphereCollider;
 class SpringDynamics;
 }  // namespace Engine
 
@@ -43,6 +45,9 @@ public:
     SpringDynamics& GetSpringDynamics() const;
     /// The skeleton's bone, dummy point or collider of that name, or null.
     Node* GetAvatarBoneTransform(std::string_view boneName) const;
+    /// The rig's collider of that kind and name, or null.
+    SphereCollider* GetAvatarSpringCollider_Sphere(std::string_view objectName) const;
+    CapsuleCollider* GetAvatarSpringCollider_Capsule(std::string_view objectName) const;
 
     /// In the order they were put on.
     const std::vector<EquipPartsInfo>& GetEquipPartsList() const { return _equipPartsList; }

@@ -130,6 +130,19 @@ TEST_F(Drawing, NestsClipsAndMasksAndLeavesNoTraceOfThem) {
     EXPECT_EQ(Seen(0.9f, 0.05f), Blue);
 }
 
+TEST_F(Drawing, SkipsWhatAnOpaqueSheetHidesWhileItDoes) {
+    AddSheet(Everything, Red, 2);
+    Pixel front = Green;
+    AddPainter([&](Batcher& batcher) { Fill(batcher, Everything, front); }, 1);
+    EXPECT_EQ(Seen(0, 0), Green);
+    EXPECT_EQ(Seen(0, 0), Green);
+    EXPECT_EQ(Renderer::Drawn().triangles, 2u) << "the hidden sheet was drawn";
+
+    front.a = 128;
+    EXPECT_THAT(Seen(0, 0), IsAbout(Pixel{127, 128, 0, 255}));
+    EXPECT_EQ(Renderer::Drawn().triangles, 4u);
+}
+
 TEST_F(Drawing, StandsAModelBetweenCanvases) {
     Painter& front = AddSheet({-1, -1, 1, 2}, Green, -2);
     Painter& back = AddSheet(Everything, Blue, 2);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -54,6 +55,10 @@ void Batcher::Draw(std::span<const QuadVertex> quads, const Mat4& toWorld, const
     if (_staged.empty()) return;
     if (!CanJoin(piece, paint.depthTested)) Flush();
     Commit(piece, paint.depthTested);
+    // Upright quads of one piece do not overlap, so an area as large as the view's is all of it.
+    constexpr float Tolerance = 0.5f;
+    _hasCovered |= piece.opaque && piece.upright && !paint.depthTested && _clips.back().maskDepth == 0 &&
+                   piece.area >= _pixelSize.x * _pixelSize.y - Tolerance;
 }
 
 void Batcher::PushClip(const Rect& rect, const Mat4& toWorld) {
@@ -128,8 +133,8 @@ Batcher::Box Batcher::BoxOf(const Rect& rect, const Mat4& toWorld) const {
 /// Projects the quads that can show into `_staged`.
 Batcher::Piece Batcher::Stage(std::span<const QuadVertex> quads, const Mat4& toWorld, const Paint& paint) {
     const Mat4 toClip = _viewProjection * toWorld;
-    const ShownBlocks* blocks = paint.texture && StaysUpright(toClip) ? &paint.texture->Shown() : nullptr;
-    Piece piece{.box = {Vec2(Far), Vec2(-Far)}};
+    Piece piece{.box = {Vec2(Far), Vec2(-Far)}, .upright = StaysUpright(toClip)};
+    const ShownBlocks* blocks = paint.texture && piece.upright ? &paint.texture->Shown() : nullptr;
     _staged.clear();
     Pixel straight, color;
     for (size_t first = 0; first + 4 <= quads.size(); first += 4) {
@@ -269,7 +274,23 @@ void Batcher::Flush() {
     if (!_vertices.empty()) Submit(Stencil::Test);
 }
 
+void Batcher::BeginRehearsal() {
+    Flush();
+    _isRehearsal = true;
+    TakeCover();
+}
+
+void Batcher::EndRehearsal() {
+    _vertices.clear();
+    _isRehearsal = false;
+}
+
+bool Batcher::TakeCover() {
+    return std::exchange(_hasCovered, false);
+}
+
 void Batcher::Submit(Stencil stencil) {
+    if (_isRehearsal) return _vertices.clear();
     uint32_t features = (1u << _slotCount) - 1;
     if (_hasPlainQuads && _slotCount > 0) features |= Shader::PlainQuads;
     if (stencil == Stencil::Raise) features |= Shader::CutOut;

@@ -57,6 +57,11 @@ public:
     void Begin(const Mat4& viewProjection, Vec2 pixelSize);
     /// For the renderer: draws what is waiting.
     void Flush();
+    /// For the renderer: until `EndRehearsal`, works out what would be drawn, and draws nothing.
+    void BeginRehearsal();
+    void EndRehearsal();
+    /// For the renderer: whether something drawn since the last call covers the whole view in opaque colour.
+    bool TakeCover();
 
 private:
     static constexpr int MaxTextures = 4;
@@ -88,7 +93,7 @@ private:
     struct Piece {
         Box box;
         float area = 0;
-        bool opaque = true;
+        bool opaque = true, upright = true;
         Slot slot;
     };
     enum class Stencil { Test, Raise, Lower };
@@ -128,6 +133,7 @@ private:
     int _slotCount = 0;
     float _area = 0;
     bool _opaque = false, _depthTested = false, _hasPlainQuads = false;
+    bool _isRehearsal = false, _hasCovered = false;
 
     GlObject _vertexArray{GlObject::Kind::VertexArray};
     GlObject _vertexBuffer{GlObject::Kind::Buffer}, _indexBuffer{GlObject::Kind::Buffer};

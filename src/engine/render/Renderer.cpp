@@ -93,6 +93,8 @@ void Renderer::DrawScreen(RenderTarget* target) {
     const View overlay{nullptr, size, Mat4(1), projection, _batcher};
     Gather(overlay);
     DrawGathered(overlay);
+    std::swap(_covers, _coversNext);
+    _coversNext.clear();
 }
 
 void Renderer::Render(const Camera& camera) {
@@ -147,15 +149,32 @@ const Sorted& Renderer::PlaceOf(const Drawable& drawable) const {
 void Renderer::DrawGathered(const View& view) {
     _batcher.Begin(view.projection * view.toView, view.pixelSize);
     const auto isFlat = [](const Entry& entry) { return !entry.drawable->IsSpatial(); };
-    for (auto next = _entries.begin(); next != _entries.end();) {
+    for (auto next = _entries.begin() + static_cast<std::ptrdiff_t>(FirstShown(view)); next != _entries.end();) {
         const auto end = isFlat(*next) ? next + 1 : std::find_if(next, _entries.end(), isFlat);
         if (!isFlat(*next)) DrawSolids({next, end}, view);
-        for (; next != end; ++next) Console::Guard([&] { next->drawable->Draw(view); });
+        for (; next != end; ++next) {
+            Console::Guard([&] { next->drawable->Draw(view); });
+            if (_batcher.TakeCover() && isFlat(*next)) _coversNext.push_back(next->drawable.Get());
+        }
     }
     _batcher.Flush();
     for (const Entry& entry : _entries) {
         if (entry.drawable) Console::Guard([&] { entry.drawable->Finish(view); });
     }
+}
+
+/// What a flat thing covers with opaque colour is hidden, so drawing begins with the last that does. Only those that
+/// did in the frame before are tried, by rehearsing their drawing.
+size_t Renderer::FirstShown(const View& view) {
+    for (size_t i = _entries.size(); i-- > 1;) {
+        Drawable* drawable = _entries[i].drawable.Get();
+        if (drawable->IsSpatial() || std::find(_covers.begin(), _covers.end(), drawable) == _covers.end()) continue;
+        _batcher.BeginRehearsal();
+        Console::Guard([&] { drawable->Draw(view); });
+        _batcher.EndRehearsal();
+        if (_batcher.TakeCover()) return i;
+    }
+    return 0;
 }
 
 /// Nearest first and outlines last, so that hidden pixels fail the depth test before they are shaded.

@@ -59,6 +59,7 @@ private:
     void DrawScreen(RenderTarget* target);
     void DrawCamera(const Camera& camera);
     void DrawGathered(const View& view);
+    size_t FirstShown(const View& view);
     void Gather(const View& view);
     const Sorted& PlaceOf(const Drawable& drawable) const;
     void DrawSolids(std::span<const Entry> entries, const View& view);
@@ -67,6 +68,8 @@ private:
     std::vector<DrawGroup*> _groups;
     std::vector<Drawable*> _drawables;
     std::vector<Entry> _entries;
+    /// The flat things that covered their view in opaque colour in the frame before, and those that do in this one.
+    std::vector<const Drawable*> _covers, _coversNext;
     Batcher _batcher;
     DepthState _depth = DepthState::Used;
 };

@@ -8,6 +8,8 @@
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/render/effects/SpriteRenderer.h"
 #include "engine/render/model/MeshRenderer.h"
+#include "engine/render/model/Model.h"
+#include "engine/render/model/Shapes.h"
 #include "platform/desktop/SdlWindow.h"
 #include "tests/engine/render/RenderStage.h"
 
@@ -128,6 +130,19 @@ TEST_F(Drawing, NestsClipsAndMasksAndLeavesNoTraceOfThem) {
     EXPECT_EQ(Seen(0.9f, 0.05f), Blue);
 }
 
+TEST_F(Drawing, SkipsWhatAnOpaqueSheetHidesWhileItDoes) {
+    AddSheet(Everything, Red, 2);
+    Pixel front = Green;
+    AddPainter([&](Batcher& batcher) { Fill(batcher, Everything, front); }, 1);
+    EXPECT_EQ(Seen(0, 0), Green);
+    EXPECT_EQ(Seen(0, 0), Green);
+    EXPECT_EQ(Renderer::Drawn().triangles, 2u) << "the hidden sheet was drawn";
+
+    front.a = 128;
+    EXPECT_THAT(Seen(0, 0), IsAbout(Pixel{127, 128, 0, 255}));
+    EXPECT_EQ(Renderer::Drawn().triangles, 4u);
+}
+
 TEST_F(Drawing, StandsAModelBetweenCanvases) {
     Painter& front = AddSheet({-1, -1, 1, 2}, Green, -2);
     Painter& back = AddSheet(Everything, Blue, 2);
@@ -215,6 +230,28 @@ TEST_F(Drawing, ShadesOutlinesAndFadesAMesh) {
     ball.SetLocalPosition({3, 0, 0});
     Renderer::Capture();
     EXPECT_EQ(Renderer::Drawn().drawCalls, 0u);
+}
+
+TEST_F(Drawing, DrawsSectionsThatFollowOnAndLookAlikeInOneCall) {
+    // A sphere in four bands, in the order of its indices: two alike, a red one, and one like the first.
+    Mesh sphere = BuildShape({.shape = Shape::Sphere, .size = Vec3(1.6f), .segments = 32},
+                             {.shading = Shading::Unlit, .outline = 0.05f});
+    const uint32_t band = sphere.indices.size() / 12 * 3;
+    std::vector<Mesh::Section> sections(4, sphere.sections[0]);
+    for (uint32_t i = 0; i < 4; ++i) sections[i].firstIndex = i * band, sections[i].indexCount = band;
+    sections[3].indexCount = static_cast<uint32_t>(sphere.indices.size()) - 3 * band;
+    sections[2].surface.color = Red.ToColor();
+    sphere.sections = sections;
+    const size_t triangles = sphere.TriangleCount();
+    auto model = std::make_shared<Model>();
+    model->nodes.push_back({.mesh = std::make_shared<const Mesh>(std::move(sphere))});
+    Node::Create("Ball").Add<MeshRenderer>().SetMesh(model, 0);
+
+    EXPECT_EQ(Seen(0, 0.5f), White);
+    EXPECT_EQ(Seen(0, -0.3f), Red);
+    EXPECT_EQ(Seen(0, -0.7f), White);
+    EXPECT_EQ(Renderer::Drawn().drawCalls, 6u) << "three for the solid pass and three for the outline";
+    EXPECT_EQ(Renderer::Drawn().triangles, 2 * triangles);
 }
 
 TEST_F(Drawing, HidesSpritesAndLightBehindMeshes) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <set>
+#include <tuple>
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Renderer.h"
@@ -150,10 +151,30 @@ bool MeshRenderer::IsIn(Pass pass, const Surface& surface) const {
     return !isBlended && (pass == Pass::Solid || surface.outline > 0);
 }
 
+/// Whether the next section can go in the same call: it follows on in the index list and looks the same in this pass.
+bool MeshRenderer::Continues(Pass pass, const Mesh::Section& section, const Mesh::Section& next) const {
+    const auto common = [](const Surface& s) {
+        return std::tie(s.transparency, s.color, s.texture, s.blinkTexture, s.skinMask, s.tiling);
+    };
+    const auto outline = [](const Surface& s) { return std::tie(s.outline, s.outlineColor); };
+    const auto lighting = [](const Surface& s) {
+        return std::tie(s.shading, s.doubleSided, s.shade, s.skinShade, s.rim, s.gloss, s.softEdge, s.order);
+    };
+    const Surface &a = section.surface, &b = next.surface;
+    return next.firstIndex == section.firstIndex + section.indexCount && IsIn(pass, b) && common(a) == common(b) &&
+           (pass == Pass::Outline ? outline(a) == outline(b) : lighting(a) == lighting(b));
+}
+
 void MeshRenderer::DrawPass(const View& view, Pass pass) {
     if (!_isInView) return;
-    for (const Mesh::Section& section : GetMesh()->sections) {
+    const std::vector<Mesh::Section>& sections = GetMesh()->sections;
+    for (size_t first = 0; first < sections.size(); ++first) {
+        const Mesh::Section& section = sections[first];
         if (!IsIn(pass, section.surface)) continue;
+        uint32_t indexCount = section.indexCount;
+        for (; first + 1 < sections.size() && Continues(pass, sections[first], sections[first + 1]); ++first) {
+            indexCount += sections[first + 1].indexCount;
+        }
         view.batcher.Flush();
         _buffers.Bind(*GetMesh(), _placement.points);
 
@@ -163,11 +184,11 @@ void MeshRenderer::DrawPass(const View& view, Pass pass) {
         section.surface.doubleSided&& pass != Pass::Outline ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
         glCullFace(pass == Pass::Outline ? GL_FRONT : GL_BACK);
         glFrontFace(_placement.scale > 0 ? GL_CCW : GL_CW);
-        DrawSection(view, pass, section);
+        DrawSection(view, pass, section, indexCount);
     }
 }
 
-void MeshRenderer::DrawSection(const View& view, Pass pass, const Mesh::Section& section) const {
+void MeshRenderer::DrawSection(const View& view, Pass pass, const Mesh::Section& section, uint32_t indexCount) const {
     const Surface& surface = section.surface;
     uint32_t features = pass == Pass::Outline ? Shader::Outline : LightingOf(surface);
     if (pass != Pass::Blended) features |= Shader::Solid;
@@ -197,9 +218,9 @@ void MeshRenderer::DrawSection(const View& view, Pass pass, const Mesh::Section&
         SetLook(shader, surface);
         shader.Set(Uniform::DepthBias, pass == Pass::Blended ? -PatchLift * scale : 0);
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(section.indexCount), GL_UNSIGNED_INT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(section.firstIndex * sizeof(uint32_t)));
-    Renderer::CountDraw(section.indexCount / 3);
+    Renderer::CountDraw(indexCount / 3);
 }
 
 }  // namespace Engine

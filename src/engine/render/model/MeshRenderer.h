@@ -67,7 +67,9 @@ private:
 
     bool IsIn(Pass pass, const Surface& surface) const;
     void DrawPass(const View& view, Pass pass);
-    void DrawSection(const View& view, Pass pass, const Mesh::Section& section) const;
+    bool Continues(Pass pass, const Mesh::Section& section, const Mesh::Section& next) const;
+    /// Draws `indexCount` indices from the section's first, with its look.
+    void DrawSection(const View& view, Pass pass, const Mesh::Section& section, uint32_t indexCount) const;
 
     std::shared_ptr<const Model> _model;
     int _modelNode = 0;

@@ -116,12 +116,7 @@ TEST_F(SaveFilesTest, UnknownFieldsAreSkippedAndMissingOnesKeepTheirDefaults) {
 TEST_F(SaveFilesTest, UnreadableFilesAreKeptAsideAndNeverReplaced) {
     const std::string good = Encrypted(R"({"MaleFanCount":7,"_userAge":20})");
     const std::vector<std::string> damaged = {
-        good.substr(1),
-        good.substr(0, 16),
-        "",
-        Encrypted("{\"MaleFanCount\":"),
-        Encrypted("[1]"),
-        Encrypted(R"({"MaleFanCount":7,"_userAge":"old"})"),
+        good.substr(1), good.substr(0, 16), "", Encrypted("{\"MaleFanCount\":"), Encrypted("[1]"),
     };
     for (const std::string& content : damaged) {
         Testing::WriteFile(File("UserInfo"), content);
@@ -133,6 +128,30 @@ TEST_F(SaveFilesTest, UnreadableFilesAreKeptAsideAndNeverReplaced) {
         const auto kept = File("UserInfo", i == 0 ? ".unreadable" : fmt::format(".unreadable.{}", i + 1));
         EXPECT_TRUE(exists(kept) && Testing::ReadFile(kept) == damaged[i]) << kept;
     }
+}
+
+TEST_F(SaveFilesTest, AFieldOfAnotherFormKeepsItsDefaultAndAllElseIsRead) {
+    const std::string odd = Encrypted(R"({"MaleFanCount":7,"_userAge":"old","ContentsCoolTimeList":7,
+        "FemaleFanCountDataList":[{"isMe":true,"fanCount":"many","nickName":"Ava"}]})");
+    Testing::WriteFile(File("UserInfo"), odd);
+    Testing::WriteFile(File("CharacterInfo"), Encrypted(R"({"MaleCharacterList":{"a":1},
+        "FemaleCharacterList":[{"CharacterIndex":2,"PartsList":"hello"},{"CharacterIndex":3,"PartsList":[10101]}]})"));
+    Saves().LoadOffLineData();
+
+    const LocalUserInfoData& user = Saves().UserInfo();
+    EXPECT_EQ(user.MaleFanCount, 7);
+    EXPECT_EQ(user.UserAge(), 0);
+    ASSERT_EQ(user.FemaleFanCountDataList.size(), 1u);
+    EXPECT_EQ(user.FemaleFanCountDataList[0].nickName, "Ava");
+    EXPECT_EQ(user.FemaleFanCountDataList[0].fanCount, 0);
+    const LocalCharacterInfoData& characters = Saves().CharacterInfo();
+    EXPECT_TRUE(characters.MaleCharacterList.empty());
+    ASSERT_EQ(characters.FemaleCharacterList.size(), 2u);
+    EXPECT_TRUE(characters.FemaleCharacterList[0].PartsList.empty());
+    EXPECT_EQ(characters.FemaleCharacterList[1].PartsList, std::vector<int>{10101});
+    // The file as it was is kept, since the next save leaves out what could not be read.
+    EXPECT_EQ(Testing::ReadFile(File("UserInfo", ".unreadable")), odd);
+    EXPECT_TRUE(exists(File("UserInfo")));
 }
 
 TEST_F(SaveFilesTest, ARefusedWriteKeepsTheOldFileAndIsTold) {

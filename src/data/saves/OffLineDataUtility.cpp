@@ -23,16 +23,20 @@ Engine::Value ReadJson(const std::filesystem::path& file) {
     return json;
 }
 
-/// Moves the file out of the next save's way: a wrong key or a passing fault must not cost the player their progress.
-void SetAside(const std::filesystem::path& file, std::string_view reason) {
+enum class Keep { Moved, Copied };
+
+/// Keeps the file out of the next save's way: a wrong key or a passing fault must not cost the player their progress.
+void KeepAside(const std::filesystem::path& file, std::string_view reason, Keep keep) {
     std::error_code error;
     std::string name = file.string() + ".unreadable";
     for (int number = 2; std::filesystem::exists(name, error); ++number) {
         name = fmt::format("{}.unreadable.{}", file.string(), number);
     }
-    std::filesystem::rename(file, name, error);
-    Engine::Console::Warning(fmt::format("{} is not used: {}. {}", file.string(), reason,
-                                         error ? "It cannot be moved: " + error.message() : "It is kept as " + name));
+    keep == Keep::Moved ? std::filesystem::rename(file, name, error)
+                        : void(std::filesystem::copy_file(file, name, error));
+    Engine::Console::Warning(fmt::format("{} {}: {}. {}", file.string(),
+                                         keep == Keep::Moved ? "is not used" : "is read in part", reason,
+                                         error ? "It cannot be kept: " + error.message() : "It is kept as " + name));
 }
 
 }  // namespace
@@ -49,16 +53,21 @@ void OffLineDataUtility::SaveValue(std::string_view dataPath, const Engine::Valu
     if (!error.empty()) Engine::Console::Warning(fmt::format("{} is not saved: {}", file.string(), error));
 }
 
-bool OffLineDataUtility::LoadValue(std::string_view dataPath, const std::function<void(const Engine::Value&)>& read) {
+bool OffLineDataUtility::LoadValue(std::string_view dataPath,
+                                   const std::function<void(const Engine::Value&, const Engine::ReadContext&)>& read) {
     const std::filesystem::path file = FullPath(dataPath);
     if (!Platform::Files::Exists(file)) return false;
+    std::vector<std::string> skipped;
+    Engine::ReadContext context;
+    context.skipUnreadable = [&](const Engine::DataError& error) { skipped.emplace_back(error.what()); };
     try {
-        read(ReadJson(file));
-        return true;
+        read(ReadJson(file), context);
     } catch (const Engine::DataError& error) {
-        SetAside(file, error.what());
+        KeepAside(file, error.what(), Keep::Moved);
         return false;
     }
+    if (!skipped.empty()) KeepAside(file, fmt::format("{}", fmt::join(skipped, "; ")), Keep::Copied);
+    return true;
 }
 
 }  // namespace Lumo

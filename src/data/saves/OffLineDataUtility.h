@@ -20,11 +20,15 @@ public:
     }
 
     /// Nothing when there is no file. One that cannot be read back gives nothing too, and is kept beside itself as
-    /// "<name>.unreadable". Fields that the file lacks keep a new record's values.
+    /// "<name>.unreadable". Fields that the file lacks, or holds in a form that cannot be read, keep a new record's
+    /// values; for the latter a copy of the file is kept in the same way.
     template <class Record>
     static std::optional<Record> LoadData(std::string_view dataPath) {
         Record record;
-        if (!LoadValue(dataPath, [&](const Engine::Value& json) { Engine::Read(record, json); })) return std::nullopt;
+        const auto read = [&](const Engine::Value& json, const Engine::ReadContext& context) {
+            Engine::Read(record, json, context);
+        };
+        if (!LoadValue(dataPath, read)) return std::nullopt;
         return record;
     }
 
@@ -32,7 +36,8 @@ public:
 
 private:
     static void SaveValue(std::string_view dataPath, const Engine::Value& json);
-    static bool LoadValue(std::string_view dataPath, const std::function<void(const Engine::Value&)>& read);
+    static bool LoadValue(std::string_view dataPath,
+                          const std::function<void(const Engine::Value&, const Engine::ReadContext&)>& read);
 };
 
 }  // namespace Lumo

@@ -44,7 +44,15 @@ void TypeInfo::Read(void* address, const Value& map, const ReadContext& context)
     if (!map.IsMap() && !map.IsNull()) map.Fail(fmt::format("the fields of {} are expected", name));
     for (const Value& item : map.Items()) {
         if (const Field* field = FindField(item.Key())) {
-            field->codec->read(field->In(address), item, context);
+            if (!context.skipUnreadable) {
+                field->codec->read(field->In(address), item, context);
+                continue;
+            }
+            try {
+                field->codec->read(field->In(address), item, context);
+            } catch (const DataError& error) {
+                context.skipUnreadable(error);
+            }
         } else if (context.strict) {
             std::string known;
             for (const Field& other : fields) known += fmt::format(" {}", other.name);

@@ -26,6 +26,9 @@ struct ReadContext {
     std::function<Object*(std::string_view path, const std::function<bool(Object*)>& accepts)> find;
     /// Set while baking, which checks every `TextKey`.
     std::function<bool(std::string_view key)> knowsText;
+    /// Set, a field that cannot be read is told here and keeps what it held, so that a stored record keeps all that
+    /// can still be read. Unset, the error is thrown.
+    std::function<void(const DataError& error)> skipUnreadable;
 };
 
 /// Pairs the objects of a cloned tree with their clones, so that references inside it follow.

@@ -40,8 +40,8 @@ DESCRIBE(PhotoStudioBgScrollItem, CommonBehaviour) {
 }
 
 DESCRIBE(PhotoStudioBgScrollItemUI, CommonBehaviour) {
-    MEMBERS(_photoStudioGroup, _uiGroup, _thumbnailImage, _thumbnailbtn, _newImage, _delButtonImage, _importImageGroup,
-            OnClickSelectItem, OnClickImportImage, OnClickDeleteCustomBg);
+    MEMBERS(_photoStudioGroup, _uiGroup, _thumbnailImage, _thumbnailbtn, _newImage, _lockImage, _adImage,
+            _delButtonImage, _importImageGroup, OnClickSelectItem, OnClickImportImage, OnClickDeleteCustomBg);
 }
 
 void PhotoStudioBgScrollController::LoadData() {
@@ -85,12 +85,14 @@ void PhotoStudioBgScrollItemUI::ShowPicture(const std::shared_ptr<Sprite>& pictu
 
 void PhotoStudioBgScrollItemUI::SetPurchaseType() {
     const DecorationItemCSVData* row = _currentItemData.ItemData;
+    SetLockMarks(row && IsLockedPurchase(row->PurchaseType), false);
     _newImage->SetActive(row && row->PurchaseType != PurchaseType::Free &&
                          (IsFresh(*row) || PackageItemUtility::IsPurchaseNewMark(PurchasePartsType::BG)));
 }
 
 void PhotoStudioBgScrollItemUI::OnClickSelectItem() {
     const DecorationItemCSVData* row = _currentItemData.ItemData;
+    if (OpenStoreIfLocked()) return;
     DecorationBGController::Instance()->SetBG(row ? row->Index : _currentItemData.customBgIndex, !row);
 }
 

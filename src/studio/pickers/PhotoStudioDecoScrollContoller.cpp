@@ -69,6 +69,10 @@ void PhotoStudioDecoScrollItemUI::SetUpdateItem(const DecorationItemCSVData* con
 }
 
 void PhotoStudioDecoScrollItemUI::OnClickItem() {
+    CheckItem();
+}
+
+void PhotoStudioDecoScrollItemUI::CheckItem() {
     if (_currentData && !OpenStoreIfLocked()) DecorationUIListController::Instance()->AddUIItem(_currentData->Index);
 }
 

@@ -67,6 +67,10 @@ void PhotoStudioMotionScrollItemUI::SetUpdateItem(const AvatarAnimationCSVData* 
 }
 
 void PhotoStudioMotionScrollItemUI::OnClickSelectItem() {
+    CheckItem();
+}
+
+void PhotoStudioMotionScrollItemUI::CheckItem() {
     const auto avatars = MainSceneAvatarController::Instance();
     AvatarController* rig = avatars->Avatar();
     if (!rig || !_currentData || OpenStoreIfLocked()) return;

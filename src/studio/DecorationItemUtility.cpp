@@ -87,19 +87,18 @@ std::shared_ptr<Sprite> DecorationItemUtility::GetBGSprite(int index) {
 
 std::shared_ptr<Sprite> DecorationItemUtility::GetUISprite(int index) {
     const Row* row = GetDecorationItemInfo(index);
-    return row ? PictureOf(*row, UISpriteFolder).LoadOr(CatalogueRules::DefaultThumbnailResourcePath) : nullptr;
+    return row ? PictureOf(*row, UISpriteFolder).LoadOr(DefaultThumbnailResourcePath) : nullptr;
 }
 
 std::shared_ptr<Sprite> DecorationItemUtility::GetDecorationItemThumbnail(int index) {
     const Row* row = GetDecorationItemInfo(index);
     if (!row) return nullptr;
-    return ThumbnailOf(*row).LoadOr(row->ItemType == DecorationItemType::BG
-                                        ? DefaultBGThumbnailResourcePath
-                                        : CatalogueRules::DefaultThumbnailResourcePath);
+    return ThumbnailOf(*row).LoadOr(row->ItemType == DecorationItemType::BG ? DefaultBGThumbnailResourcePath
+                                                                            : DefaultThumbnailResourcePath);
 }
 
 std::shared_ptr<Sprite> DecorationItemUtility::QuestionMark() {
-    return ResourceLoad::Load<Sprite>(CatalogueRules::DefaultThumbnailResourcePath);
+    return ResourceLoad::Load<Sprite>(DefaultThumbnailResourcePath);
 }
 
 std::optional<std::string> DecorationItemUtility::GetDecorationItemBuindleName(int index) {

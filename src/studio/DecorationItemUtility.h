@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "avatar/catalogue/CatalogueRules.h"
 #include "core/Lumo.h"
 #include "data/tables/CatalogueRows.h"
 
@@ -21,6 +22,9 @@ struct DecorationItemUtility {
     static constexpr const char* BGSpriteFolder = "Textures/DecorationItemBG";
     static constexpr const char* UISpriteFolder = "Textures/DecorationItemUI";
     static constexpr const char* BGSpriteThumbnailFolder = "Textures/DecorationItemBGThumbnail";
+    /// A sticker is its own thumbnail, so nothing is looked up here.
+    static constexpr const char* UISpriteThumbnailFolder = "Textures/DecorationItemUIThumbnail";
+    static constexpr const char* DefaultThumbnailResourcePath = CatalogueRules::DefaultThumbnailResourcePath;
     static constexpr const char* DefaultBGThumbnailResourcePath = "Textures/DefaultThumbnail/question mark_02";
 
     /// Null for an unknown index.

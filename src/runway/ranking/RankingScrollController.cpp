@@ -14,15 +14,16 @@ DESCRIBE(RankingScrollController, TableViewControllerBase) {
 void RankingScrollController::LoadData() {
     _tableData = FanRanking::Build(MainSceneAvatarController::Instance()->CurrentGender());
     _myData = *FanRanking::FindPlayer(_tableData);
+    _myRank = _myData.ranking;
     UpdateMyRank();
     UpdateContents();
-    SortingCellAt(SortingCellType::Middle, _myData.ranking - 1);
+    SortingCellAt(SortingCellType::Middle, _myRank - 1);
 }
 
 void RankingScrollController::UpdateMyRank() {
     _myFanCountText->SetText(std::to_string(_myData.fanCount));
     _myNickNameText->SetText(OffLineDataManager::Instance().UserInfo().NickName());
-    _myRankText->SetText(std::to_string(_myData.ranking));
+    _myRankText->SetText(std::to_string(_myRank));
 }
 
 }  // namespace Lumo

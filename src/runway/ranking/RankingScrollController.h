@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "runway/ranking/FanRanking.h"
 #include "ui/lists/TableViewController.h"
 
@@ -16,6 +18,17 @@ public:
     void LoadData();
     void UpdateMyRank();
 
+    /// The rivals of a first opening, and those whose day has come.
+    static FanRanking::Entries FIrstLoadData(const FanRanking::Table& fanRankTableData) {
+        return FanRanking::FIrstLoadData(fanRankTableData);
+    }
+    static FanRanking::Entries AddFirstLoginDayList(const FanRanking::Table& fanRankTableData) {
+        return FanRanking::AddFirstLoginDayList(fanRankTableData);
+    }
+    static FanRanking::Entries RemoveOverlapData(const FanRanking::Entries& originList, FanRanking::Entries addList) {
+        return FanRanking::RemoveOverlapData(originList, std::move(addList));
+    }
+
 protected:
     float CellHeightAtIndex(int) const override { return _baseHeight; }
 
@@ -23,6 +36,7 @@ private:
     float _baseHeight = 100;
     Ref<Text> _myNickNameText, _myRankText, _myFanCountText;
 
+    int _myRank = 0;
     FanRanking::Entry _myData;
 
     REFLECTED(RankingScrollController)

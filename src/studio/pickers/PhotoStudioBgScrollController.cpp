@@ -40,8 +40,8 @@ DESCRIBE(PhotoStudioBgScrollItem, CommonBehaviour) {
 }
 
 DESCRIBE(PhotoStudioBgScrollItemUI, CommonBehaviour) {
-    MEMBERS(_photoStudioGroup, _uiGroup, _thumbnailImage, _thumbnailbtn, _newImage, _delButtonImage, _importImageGroup,
-            OnClickSelectItem, OnClickImportImage, OnClickDeleteCustomBg);
+    MEMBERS(_photoStudioGroup, _uiGroup, _thumbnailImage, _thumbnailbtn, _newImage, _lockImage, _adImage,
+            _delButtonImage, _importImageGroup, OnClickSelectItem, OnClickImportImage, OnClickDeleteCustomBg);
 }
 
 void PhotoStudioBgScrollController::LoadData() {
@@ -65,14 +65,60 @@ std::vector<PhotoStudioBgItemData> PhotoStudioBgScrollController::SortingList(st
 
 void PhotoStudioBgScrollItemUI::SetUpdateItem(const PhotoStudioBgItemData& data) {
     _currentItemData = data;
-    const bool isImport = data.SpecialType == ThumbnailScrollSpecialType::BGAdd;
-    const bool isCustom = data.SpecialType == ThumbnailScrollSpecialType::CustomBG;
-    _importImageGroup->SetActive(isImport);
-    _thumbnailbtn->SetActive(!isImport);
-    _delButtonImage->SetActive(isCustom);
+    switch (data.SpecialType) {
+        case ThumbnailScrollSpecialType::BGAdd: return EnableImportImage();
+        case ThumbnailScrollSpecialType::CustomBG: EnableUI(true); return SetCustomBGUi(data.customBgIndex);
+        case ThumbnailScrollSpecialType::None: break;
+    }
+    EnableUI(data.ItemData != nullptr);
+    if (!data.ItemData) return;
+    ShowPicture(DecorationItemUtility::GetDecorationItemThumbnail(data.ItemData->Index));
+    _delButtonImage->SetActive(false);
     SetPurchaseType();
-    if (isCustom) ShowPicture(CustomBackgrounds().GetCustomBGSprite(data.customBgIndex));
-    if (data.ItemData) ShowPicture(DecorationItemUtility::GetDecorationItemThumbnail(data.ItemData->Index));
+}
+
+void PhotoStudioBgScrollItemUI::EnableUI(bool enable) {
+    _uiGroup->SetActive(enable);
+    _importImageGroup->SetActive(!enable);
+    _thumbnailbtn->SetActive(enable);
+}
+
+// The import cell may take the place of a cell that the last row left empty, so it shows itself.
+void PhotoStudioBgScrollItemUI::EnableImportImage() {
+    _uiGroup->SetActive(true);
+    _thumbnailbtn->SetActive(false);
+    ClearMarks();
+    _delButtonImage->SetActive(false);
+    _importImageGroup->SetActive(true);
+}
+
+void PhotoStudioBgScrollItemUI::SetCustomBGUi(int index) {
+    ClearMarks();
+    _delButtonImage->SetActive(true);
+    ShowPicture(CustomBackgrounds().GetCustomBGSprite(index));
+}
+
+void PhotoStudioBgScrollItemUI::ClearMarks() {
+    SetLockMarks(false, false);
+    _newImage->SetActive(false);
+}
+
+void PhotoStudioBgScrollItemUI::DisableUi() {
+    _photoStudioGroup->SetActive(false);
+}
+
+void PhotoStudioBgScrollItemUI::EnableUI() {
+    CommonUtility::SetActive(_photoStudioGroup, true);
+}
+
+PurchasePartsType PhotoStudioBgScrollItemUI::ConvertDecorationItemType() const {
+    switch (_currentItemData.ItemData ? _currentItemData.ItemData->ItemType : DecorationItemType::None) {
+        case DecorationItemType::BG: return PurchasePartsType::BG;
+        case DecorationItemType::Speech_Bubble: return PurchasePartsType::SpeechBubble;
+        case DecorationItemType::UI: return PurchasePartsType::UI;
+        case DecorationItemType::None: break;
+    }
+    return PurchasePartsType::None;
 }
 
 void PhotoStudioBgScrollItemUI::ShowPicture(const std::shared_ptr<Sprite>& picture) {
@@ -85,18 +131,21 @@ void PhotoStudioBgScrollItemUI::ShowPicture(const std::shared_ptr<Sprite>& pictu
 
 void PhotoStudioBgScrollItemUI::SetPurchaseType() {
     const DecorationItemCSVData* row = _currentItemData.ItemData;
+    SetLockMarks(row && IsLockedPurchase(row->PurchaseType), false);
     _newImage->SetActive(row && row->PurchaseType != PurchaseType::Free &&
                          (IsFresh(*row) || PackageItemUtility::IsPurchaseNewMark(PurchasePartsType::BG)));
 }
 
 void PhotoStudioBgScrollItemUI::OnClickSelectItem() {
     const DecorationItemCSVData* row = _currentItemData.ItemData;
+    if (OpenStoreIfLocked()) return;
     DecorationBGController::Instance()->SetBG(row ? row->Index : _currentItemData.customBgIndex, !row);
 }
 
 void PhotoStudioBgScrollItemUI::OnClickImportImage() {
     AnalyticsEventLog::LogEvent(AnalyticsEvent::photostudio_tap_bg_import);
-    _photoStudioGroup->SetActive(false);
+    DisableUi();
+    // The group, not the cell: the controls come back even when the list is rebuilt meanwhile.
     const auto showControls = [group = _photoStudioGroup] { CommonUtility::SetActive(group, true); };
     const auto edit = [showControls](Bitmap picture, float, float) {
         const auto editor = CustomBGController::Instance();

@@ -38,6 +38,14 @@ public:
 class PhotoStudioBgScrollItemUI : public PickerCell {
 public:
     void SetUpdateItem(const PhotoStudioBgItemData& data);
+    /// A catalogue or custom background when true; the import face when false.
+    void EnableUI(bool enable);
+    void EnableImportImage();
+    void SetCustomBGUi(int index);
+    /// Hide and show the studio's controls, while the device's picture picker is open.
+    void DisableUi();
+    void EnableUI();
+    PurchasePartsType ConvertDecorationItemType() const;
 
     void OnClickSelectItem();
     /// The studio's controls are hidden until the chooser, its error message or the editor has closed.
@@ -48,6 +56,7 @@ private:
     /// The picture fills the cell; what is left over is cut off.
     void ShowPicture(const std::shared_ptr<Sprite>& picture);
     void SetPurchaseType();
+    void ClearMarks();
 
     Ref<Node> _photoStudioGroup;
     Ref<Image> _thumbnailImage;

@@ -28,7 +28,7 @@ DESCRIBE(PhotoStudioDecoScrollItem, CommonBehaviour) {
 }
 
 DESCRIBE(PhotoStudioDecoScrollItemUI, CommonBehaviour) {
-    MEMBERS(_uiGroup, _thumbnailImage, _newImage, OnClickItem);
+    MEMBERS(_uiGroup, _thumbnailImage, _newImage, _lockImage, _adImage, OnClickItem);
 }
 
 void PhotoStudioDecoScrollContoller::LoadData(ThumbnailType thumbnailType) {
@@ -62,12 +62,18 @@ void PhotoStudioDecoScrollItemUI::SetUpdateItem(const DecorationItemCSVData* con
     if (!row) return;
     const std::shared_ptr<Sprite> picture = DecorationItemUtility::GetUISprite(row->Index);
     _thumbnailImage->SetSprite(picture ? picture : DecorationItemUtility::QuestionMark());
+    const bool isLocked = IsLockedPurchase(row->PurchaseType);
+    SetLockMarks(isLocked, isLocked);
     const bool isPackaged = row->IsAdItem() || row->IsLockItem();
     _newImage->SetActive(IsFresh(*row) || (isPackaged && IsCoveredByPackage(row->ItemType == DecorationItemType::UI)));
 }
 
 void PhotoStudioDecoScrollItemUI::OnClickItem() {
-    if (_currentData) DecorationUIListController::Instance()->AddUIItem(_currentData->Index);
+    CheckItem();
+}
+
+void PhotoStudioDecoScrollItemUI::CheckItem() {
+    if (_currentData && !OpenStoreIfLocked()) DecorationUIListController::Instance()->AddUIItem(_currentData->Index);
 }
 
 }  // namespace Lumo

@@ -29,6 +29,8 @@ class PhotoStudioDecoScrollItemUI : public PickerCell {
 public:
     void SetUpdateItem(const DecorationItemCSVData* const& row);
     void OnClickItem();
+    /// Places the item, or opens the store for a locked one.
+    void CheckItem();
 
 private:
     Ref<Image> _thumbnailImage;

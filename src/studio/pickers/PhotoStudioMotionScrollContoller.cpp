@@ -38,7 +38,7 @@ DESCRIBE(PhotoStudioMotionScrollItem, CommonBehaviour) {
 }
 
 DESCRIBE(PhotoStudioMotionScrollItemUI, CommonBehaviour) {
-    MEMBERS(_uiGroup, _thumbnailImage, _newImage, _noMotionImage, OnClickSelectItem);
+    MEMBERS(_uiGroup, _thumbnailImage, _newImage, _noMotionImage, _lockImage, _adImage, OnClickSelectItem);
 }
 
 void PhotoStudioMotionScrollContoller::LoadData() {
@@ -60,15 +60,20 @@ void PhotoStudioMotionScrollItemUI::SetUpdateItem(const AvatarAnimationCSVData* 
     _thumbnailImage->SetSprite(picture);
     _thumbnailImage->SetEnabled(picture != nullptr);
     _noMotionImage->SetActive(!isMotion);
+    SetLockMarks(isMotion && IsLockedPurchase(row->PurchaseType), false);
     const bool isCovered =
         (row->IsAdItem() || row->IsLockItem()) && PackageItemUtility::IsPurchaseNewMark(PurchasePartsType::Motion);
     _newImage->SetActive(isMotion && (isCovered || IsFresh(*row)));
 }
 
 void PhotoStudioMotionScrollItemUI::OnClickSelectItem() {
+    CheckItem();
+}
+
+void PhotoStudioMotionScrollItemUI::CheckItem() {
     const auto avatars = MainSceneAvatarController::Instance();
     AvatarController* rig = avatars->Avatar();
-    if (!rig || !_currentData) return;
+    if (!rig || !_currentData || OpenStoreIfLocked()) return;
     rig->SetAnimation(_currentData->Index);
     if (_currentData->Index == 0) {
         CommonUtility::InvokeDelay([rig] { rig->AvatarAnimation().Stop(); }, 0, rig);

@@ -24,6 +24,8 @@ class PhotoStudioMotionScrollItemUI : public PickerCell {
 public:
     void SetUpdateItem(const AvatarAnimationCSVData* const& row);
     void OnClickSelectItem();
+    /// Plays the motion, stands still for the empty cell, or opens the store for a locked one.
+    void CheckItem();
 
 private:
     Ref<Image> _thumbnailImage;

@@ -2,6 +2,7 @@
 
 #include "avatar/CellGrid.h"
 #include "core/Singletons.h"
+#include "data/Enumerations.h"
 
 namespace Lumo {
 
@@ -24,8 +25,19 @@ public:
     void EnableUI(bool enable) { _uiGroup->SetActive(enable); }
 
 protected:
+    /// The lock and advertisement marks. Nothing that is free, opened by an advertisement or in a package shows them.
+    void SetLockMarks(bool isLocked, bool showAD);
+    /// A tap on a locked cell opens the store in place of using the item.
+    bool OpenStoreIfLocked() const;
+
     Ref<Node> _uiGroup;
+    Ref<Node> _lockImage, _adImage;
 };
+
+/// The obtain kinds that stay closed to the player: nothing hands them out here.
+inline bool IsLockedPurchase(PurchaseType type) {
+    return type != PurchaseType::Free && type != PurchaseType::AD && type != PurchaseType::Package;
+}
 
 /// A row that is new, or was granted on this very day.
 template <class Row>

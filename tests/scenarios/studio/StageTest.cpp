@@ -178,6 +178,34 @@ TEST_F(StudioStage, RecycledCellsShowOnlyTheirOwnMarks) {
     EXPECT_FALSE(Named("MotionTab").Find("New")->IsActive());
 }
 
+TEST_F(StudioStage, ItemsThatNothingHandsOutAreLockedAndLeadToTheStore) {
+    const auto setKind = [](DecorationItemType type, PurchaseType kind) {
+        for (const auto* row : DecorationItemUtility::GetOfferedList(type))
+            const_cast<DecorationItemCSVData*>(row)->PurchaseType = kind;
+    };
+    const auto marks = [](std::string_view list, std::string_view mark) {
+        const auto nodes = Named(list).GetAllBelow<Image>();
+        return std::count_if(nodes.begin(), nodes.end(),
+                             [&](Image* one) { return one->GetNode().Name() == mark && one->GetNode().IsActive(); });
+    };
+    Play(ToStudio);
+    setKind(DecorationItemType::UI, PurchaseType::Reward);
+    setKind(DecorationItemType::BG, PurchaseType::ADPackage);
+    Play(Choose(Tab::UI, 1) + "until popup StorePopup\n");
+    EXPECT_TRUE(Items().empty());
+    EXPECT_GT(marks("Decorations", "Lock"), 0);
+    EXPECT_EQ(marks("Decorations", "AD"), marks("Decorations", "Lock"));
+
+    Play("back\nuntil not popup StorePopup\n" + Choose(Tab::BG, 1) + "until popup StorePopup\nback\n");
+    EXPECT_EQ(Background().BGItemIndex(), 0);
+
+    // A cell that showed a locked row shows no lock for an open one.
+    setKind(DecorationItemType::UI, PurchaseType::Free);
+    Play("until not popup StorePopup\n" + Choose(Tab::UI, 1));
+    EXPECT_EQ(marks("Decorations", "Lock"), 0);
+    EXPECT_EQ(Items().size(), 1u);
+}
+
 TEST_F(StudioStage, SurvivesAMonkey) {
     Play(ToStudio + Choose(Tab::UI, 1) + Choose(Tab::SPEECH, 1) + "monkey 300");
 }

@@ -52,8 +52,17 @@ void ContentsScrollItem::CheckCoolTime() const {
 }
 
 void ContentsScrollItem::OnClickClickContents() {
+    CheckContentsState();
+}
+
+// No listed show carries a mark, so every tap that the button lets through starts its show.
+void ContentsScrollItem::CheckContentsState() {
     if (ShowStart::IsUnderWay()) return;
     _contentsMenu->SetContentsListData(_currentData);
+    ContentsStart();
+}
+
+void ContentsScrollItem::ContentsStart() {
     ShowStart::ContentsStart(ShowStart::From::List);
 }
 

@@ -19,6 +19,9 @@ public:
     void UpdateContent(const ContentsListCSVData* const& row) override;
     void UpdateUI();
     void OnClickClickContents();
+    void CheckContentsState();
+    /// The avatar, the cool-down and the hand-off record, then the fade to the show.
+    void ContentsStart();
 
 private:
     // In this order; a later one overrides an earlier one.

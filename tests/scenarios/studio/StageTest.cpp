@@ -1,3 +1,4 @@
+#include "avatar/catalogue/AvatarAnimationUtility.h"
 #include "data/TimeUtility.h"
 #include "data/tables/CSVDataManager.h"
 #include "engine/anim/ClipPlayer.h"
@@ -204,6 +205,14 @@ TEST_F(StudioStage, ItemsThatNothingHandsOutAreLockedAndLeadToTheStore) {
     Play("until not popup StorePopup\n" + Choose(Tab::UI, 1));
     EXPECT_EQ(marks("Decorations", "Lock"), 0);
     EXPECT_EQ(Items().size(), 1u);
+
+    // A locked motion is not played; the cell that stands still is never locked.
+    for (const auto* motion : AvatarAnimationUtility::GetAvatarAnimationIInfoList(Doll().Gender()))
+        const_cast<AvatarAnimationCSVData*>(motion)->PurchaseType = PurchaseType::None;
+    Play(Choose(Tab::MT, 2) + "until popup StorePopup\nback\nuntil not popup StorePopup\n");
+    EXPECT_EQ(Doll().AnimationIndex(), 0);
+    EXPECT_EQ(marks("Motions", "Lock"), marks("Motions", "Thumbnail") - 1);
+    EXPECT_EQ(marks("Motions", "AD"), 0);
 }
 
 TEST_F(StudioStage, SurvivesAMonkey) {

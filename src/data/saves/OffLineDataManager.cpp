@@ -34,19 +34,35 @@ int OffLineDataManager::GetCharacterList(Gender gender) const {
 }
 
 void OffLineDataManager::LoadOffLineData() {
+    LoadUserInfoData();
+    LoadCharacterInfoData();
+    LoadDecorationInfoData();
+    LoadPurchaseInfoData();
+    LoadCustomBGInfoData();
+}
+
+void OffLineDataManager::LoadUserInfoData() {
     Load(UserInfoPath, _userInfo);
     _userInfo.LoadProfileImage();
     _userInfo.UpdateContetnsCoolTimeList();
+}
 
+void OffLineDataManager::LoadCharacterInfoData() {
     Load(CharacterInfoPath, _characterInfo);
     _characterInfo.LoadCharacterThumbnailAll();
+}
 
+void OffLineDataManager::LoadDecorationInfoData() {
     Load(DecorationInfoPath, _decorationInfo);
     _decorationInfo.LoadDecorationThumbnailAll();
+}
 
+void OffLineDataManager::LoadPurchaseInfoData() {
     Load(PurchaseInfoPath, _purchaseInfo);
     SavePurchaseInfoData();
+}
 
+void OffLineDataManager::LoadCustomBGInfoData() {
     Load(CustomBGInfoPath, _customBGInfo);
     _customBGInfo.LoadCustomBGSpriteAll();
 }

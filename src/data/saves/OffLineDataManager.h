@@ -28,8 +28,15 @@ public:
     /// How many characters of that gender are saved.
     int GetCharacterList(Gender gender) const;
 
-    /// Reads the five files; a missing or unreadable one gives a new record. The texts must be loaded first.
+    /// Reads the five files in the order below; a missing or unreadable one gives a new record. The texts must be
+    /// loaded first.
     void LoadOffLineData();
+    /// Each reads one file, then loads the record's pictures; the unlocks are written back at once.
+    void LoadUserInfoData();
+    void LoadCharacterInfoData();
+    void LoadDecorationInfoData();
+    void LoadPurchaseInfoData();
+    void LoadCustomBGInfoData();
     /// On the very first run, notes its time in the user record and saves that.
     void StampFirstRun();
 

@@ -2,10 +2,14 @@
 #include "core/GameManager.h"
 #include "core/NetworkReachabilityState.h"
 #include "core/camera/CanvasCamera.h"
+#include "core/camera/ScreenFitting.h"
 #include "core/scene/SceneLoader.h"
 #include "core/sound/SoundManager.h"
+#include "core/values/Extensions.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/WidgetRect.h"
 #include "tests/support/ToolkitStage.h"
 #include "ui/PopUp.h"
 #include "ui/messages/FadeInOut.h"
@@ -147,6 +151,54 @@ TEST_F(Framework, TheCanvasRegistryChangesTheScalersOfOneCamera) {
     EXPECT_EQ(Named<CanvasScaler>("A").Mode(), ScreenMatch::MatchWidthOrHeight);
     EXPECT_EQ(Named<CanvasScaler>("B").Mode(), ScreenMatch::Shrink);
     EXPECT_EQ(Named<CanvasScaler>("Stage").Mode(), ScreenMatch::Expand);
+}
+
+TEST_F(Framework, SortingOrdersLieAboveTheHighestRecordedOne) {
+    SceneBase& scene = *SceneBase::Current();
+    const Node &a = Node::Create("A"), &b = Node::Create("B");
+    EXPECT_EQ(scene.GetMaxSortingOrder(7), 100);
+    scene.AddSortingLayerAndOrder(a, 7, -40);
+    EXPECT_EQ(scene.GetMaxSortingOrder(7), 100);
+    scene.AddSortingLayerAndOrder(a, 7, 5);
+    scene.AddSortingLayerAndOrder(b, 7, 130);
+    EXPECT_EQ(scene.GetMaxSortingOrder(7), 230);
+    scene.RemoveSortingLayerAndOrder(b, 7);
+    EXPECT_EQ(scene.GetMaxSortingOrder(7), 100);
+}
+
+TEST_F(Framework, TheMasterVolumeScalesMusicAndEffects) {
+    SoundManager& sound = SoundManager::Instance();
+    sound.ChangeMasterVolume(0.5f, 1, 0.8f);
+    EXPECT_FLOAT_EQ(sound.BGMVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(sound.GlobalBGM().Volume(), 0.4f);
+    EXPECT_FLOAT_EQ(sound.GlobalInstrumentBGM().Volume(), 0.4f);
+    const SoundHandle effect = sound.TakePlay(FXSound::Btn_Click, 0.5f, 1, 0, false);
+    EXPECT_FLOAT_EQ(effect->Value()->Volume(), 0.4f);
+    sound.ChangeSFXVolume(1, 0);
+    EXPECT_FLOAT_EQ(sound.TakePlay(FXSound::Btn_Click, 1, 1, 0, false)->Value()->Volume(), 0);
+}
+
+TEST_F(Framework, TheScreenComponentsFitTheSafeAreaAndNameTheLayers) {
+    Build("[{name: Fit, rect: {}}, {name: Fitter, SafeAreaFitter: {fitRects: [Fit]}}]");
+    Screen::Set(1080, 2340, 160, {0, 100, 1080, 2000});
+    Named<SafeAreaFitter>("Fitter").SetSafeArea();
+    const WidgetRect& fitted = Named<WidgetRect>("Fit");
+    EXPECT_NEAR(fitted.AnchorMin().y, 0.0427f, 1e-4f);
+    EXPECT_NEAR(fitted.AnchorMax().x, 1, 1e-6f);
+    EXPECT_NEAR(fitted.AnchorMax().y, 0.8974f, 1e-4f);
+
+    EXPECT_EQ(CameraManager::GetCameraLayerName(Cameralayer::PopUp), "PopUpCameraLayer");
+    EXPECT_EQ(CameraManager::GetCameraLayerName(Cameralayer::None), "");
+    EXPECT_EQ(CameraManager::GetCameraLayerIndex(Cameralayer::None), 0);
+    EXPECT_FALSE(CameraManager::GetCameraLayerName(static_cast<Cameralayer>(3)));
+}
+
+TEST(Extensions, SnapNearZeroAndTurnTheShorterWay) {
+    EXPECT_EQ(VectorExtensions::ZEROe3({0.0009f, -0.002f, 0.001f}), Vec3(0, -0.002f, 0.001f));
+    for (const auto& [from, to, nearest] :
+         {std::tuple{10.0f, 350.0f, -10.0f}, {0, 180, -180}, {180, 0, 360}, {0, 10, 10}})
+        EXPECT_EQ(NumberExtensions::closestRot(from, to), nearest) << from << " to " << to;
+    EXPECT_EQ(CommonUtility::MinMax(5, 10, 1), 10);
 }
 
 TEST(ObjectPool, GrowsShrinksAndRefusesMisuse) {

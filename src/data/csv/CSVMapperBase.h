@@ -79,4 +79,11 @@ private:
     int _lineCount = 0;
 };
 
+/// Every row record here is plain data with converters for all its members, so the tables' mapper adds nothing to
+/// the base.
+template <class Row>
+using CSVBasicMapper = CSVMapperBase<Row>;
+template <class Row>
+using CSVAssetMapper = CSVMapperBase<Row>;
+
 }  // namespace Lumo

@@ -51,7 +51,7 @@ public:
 private:
     template <class Key, class Row>
     static std::shared_ptr<CSVParser> MapperInto(std::shared_ptr<CSVDictionary<Key, Row>> table) {
-        auto mapper = std::make_shared<CSVMapperBase<Row>>();
+        auto mapper = std::make_shared<CSVAssetMapper<Row>>();
         mapper->Callback = [table](const CSVKey& anyKey, Row row) {
             const Key* key = std::get_if<Key>(&anyKey);
             if (!key) throw DataParserException("A row has no key");
@@ -63,7 +63,7 @@ private:
 
     template <class Row>
     static std::shared_ptr<CSVParser> MapperInto(std::shared_ptr<CSVList<Row>> table) {
-        auto mapper = std::make_shared<CSVMapperBase<Row>>();
+        auto mapper = std::make_shared<CSVAssetMapper<Row>>();
         mapper->Callback = [table](const CSVKey&, Row row) { table->Add(std::move(row)); };
         return mapper;
     }

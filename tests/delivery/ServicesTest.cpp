@@ -128,6 +128,8 @@ TEST_F(ServicesTest, TheProgressViewsShowWhatTheyAreTold) {
         EXPECT_EQ(label.GetText(), "75%");
         BundleDownloadUI::Instance()->OnDownloadProgress(2, 2, 1, "");
         EXPECT_EQ(label.GetText(), "100%");
+        BundleDownloadUI::Instance()->OnDownloadProgress(0, 0, 0, "");
+        EXPECT_EQ(label.GetText(), "100%");
         BundleDownloadUI::Instance()->OnDownloadError();
         EXPECT_EQ(Tweens::Count(), 0u);
 

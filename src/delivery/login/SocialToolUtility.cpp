@@ -27,6 +27,12 @@ const std::map<AchievementType, SocialToolUtility::AchievementCoundInfo>& Social
     return table;
 }
 
+const std::map<LeaderboardType, std::string>& SocialToolUtility::LeaderboardInfo() {
+    static const std::map<LeaderboardType, std::string> table = {
+        {LeaderboardType::CreateCharacter, Platform::Device::Current().config.Get("game_services.leaderboard")}};
+    return table;
+}
+
 void SocialToolUtility::Init() {
     if (LoginUtility::IsLogin()) LoadAchievement();
 }
@@ -110,8 +116,9 @@ AchievementType SocialToolUtility::GetAchievementType(const std::string& id) {
 }
 
 std::optional<std::string> SocialToolUtility::GetLeaderboardID(LeaderboardType type) {
-    if (type != LeaderboardType::CreateCharacter) return std::nullopt;
-    return Platform::Device::Current().config.Get("game_services.leaderboard");
+    const auto found = LeaderboardInfo().find(type);
+    if (found == LeaderboardInfo().end()) return std::nullopt;
+    return found->second;
 }
 
 }  // namespace Lumo

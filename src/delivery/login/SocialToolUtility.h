@@ -60,6 +60,7 @@ public:
 
 private:
     static const std::map<AchievementType, AchievementCoundInfo>& AchievementInfo();
+    static const std::map<LeaderboardType, std::string>& LeaderboardInfo();
     static void ShowSignedIn(std::function<void()> show);
 };
 

@@ -18,7 +18,9 @@ void BundleDownloadUI::OnDownloadStart() {
 }
 
 void BundleDownloadUI::OnDownloadProgress(int currentCount, int maxCount, float downloadRate, const std::string&) {
-    const float rate = (static_cast<float>(currentCount) + downloadRate) / static_cast<float>(maxCount);
+    // A list without bundles is whole.
+    const float rate =
+        maxCount > 0 ? (static_cast<float>(currentCount) + downloadRate) / static_cast<float>(maxCount) : 1;
     const int percent = static_cast<int>(CommonUtility::MinMax(rate, 0.0f, 1.0f) * 100);
     _downloadPercentText->SetText(std::to_string(percent) + "%");
 }

@@ -14,7 +14,8 @@ void DragCheck::OnCreated() {
 }
 
 void DragCheck::OnEndDrag(const PointerEvent& event) {
-    OnDrag(event);
+    _endPos = {event.position, 0};
+    CheckEvent(_endPos);
     if (DragdoneCallback) DragdoneCallback();
 }
 

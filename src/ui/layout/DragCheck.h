@@ -32,6 +32,8 @@ private:
     Vec2 _defaultResolution{1280, 720};
     float _canvasDistance = 100;
     Vec3 _beginPos;
+    /// Where the last drag ended.
+    Vec3 _endPos;
 
     REFLECTED(DragCheck)
 };

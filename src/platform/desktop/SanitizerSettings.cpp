@@ -17,4 +17,10 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// This release of the leak checker misreads the dynamic thread-local blocks that the software renderer's threads
+// leave behind, and its tracer crashes on them at exit. Without the interception it does not track such blocks.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 #endif

@@ -6,6 +6,8 @@
 #include "data/saves/OffLineDataManager.h"
 #include "delivery/bundles/ResourceLoad.h"
 #include "engine/render/Bitmap.h"
+#include "platform/Config.h"
+#include "platform/Crypto.h"
 #include "platform/Files.h"
 #include "tests/scenarios/FirstStart.h"
 #include "tests/scenarios/Scenario.h"
@@ -209,6 +211,146 @@ INSTANTIATE_TEST_SUITE_P(Files, DamageScenario,
                          testing::Combine(testing::ValuesIn(Damages),
                                           testing::Values(Harm::CutShort, Harm::Garbled, Harm::Emptied)),
                          NameOf);
+
+/// A save file that decrypts, with values that no run of the game writes.
+struct Absurdity {
+    const char* name;
+    const char* file;
+    void (*change)(Value& record);
+    Holdings kept;
+};
+
+void PrintTo(const Absurdity& absurdity, std::ostream* out) {
+    *out << absurdity.name;
+}
+
+constexpr int64_t LastTick = 3155378975999999999;
+
+void ForEachIn(Value& record, std::string_view list, const std::function<void(Value&)>& change) {
+    for (Value& item : record.Find(list)->Items()) change(item);
+}
+
+const Absurdity Absurdities[] = {
+    {"UnknownParts", "CharacterInfo",
+     [](Value& record) {
+         ForEachIn(record, "FemaleCharacterList", [](Value& character) {
+             character.Set("PartsList", Value::List({999999, -5, 10101, 10101}));
+             character.Set("SkinColorIndex", -7);
+             character.Set("MotionIndex", 99999);
+         });
+         ForEachIn(record, "MaleCharacterList", [](Value& character) { character.Set("CharacterIndex", -3); });
+     },
+     Full},
+    {"WrongTypes", "CharacterInfo",
+     [](Value& record) {
+         Value& first = record.Find("FemaleCharacterList")->Items().front();
+         first.Set("PartsList", "hello");
+         first.Set("Gender", Value::Map());
+     },
+     Full},
+    {"ManyCharacters",
+     "CharacterInfo",
+     [](Value& record) {
+         std::vector<Value> many;
+         for (int slot = 1; slot <= 500; ++slot) many.push_back(record["FemaleCharacterList"].Items().front());
+         for (int slot = 0; slot < 500; ++slot) many[slot].Set("CharacterIndex", slot + 1);
+         record.Set("FemaleCharacterList", Value::List(std::move(many)));
+     },
+     {500 + CharactersPerGender, Setups, Backgrounds}},
+    {"UserOutOfRange", "UserInfo",
+     [](Value& record) {
+         record.Set("_lastMainSceneAvatarIndex", 99999);
+         record.Set("MaleGradeIndex", -3);
+         record.Set("FemaleGradeIndex", 999);
+         record.Set("MaleFanCount", INT_MIN);
+         record.Set("FemaleFanCount", INT_MAX);
+         record.Set("FemalePrevMyRank", -5);
+         record.Set("_femalenickName", std::string(5000, 'N'));
+         record.Set("AdCount", -1);
+         record.Set("_userAge", -4);
+     },
+     Full},
+    {"DatesFarAhead", "UserInfo",
+     [](Value& record) {
+         for (const char* time : {"LastLoginBinaryTime", "AppInstall", "RewardBinaryTime", "ADPackageRewardBinaryTime",
+                                  "UserUpdateFemaleGradePopupTime"})
+             record.Set(time, LastTick);
+         record.Set("AppInstallDay", INT_MAX);
+         Value coolTimes = Value::List();
+         for (const int show : {-1, 1, 99999}) {
+             Value coolTime = Value::Map();
+             coolTime.Set("ContentsIndex", show);
+             coolTime.Set("CoolTimeEnd", LastTick);
+             coolTimes.Add(std::move(coolTime));
+         }
+         record.Set("ContentsCoolTimeList", std::move(coolTimes));
+     },
+     Full},
+    {"SetupsOutOfRange", "DecorationInfo",
+     [](Value& record) {
+         ForEachIn(record, "DecorationInfoDataList", [](Value& setup) {
+             setup.Set("BGItemIndex", 99999);
+             setup.Set("IsCustomBG", true);
+             Value& avatar = *setup.Find("PhotoStudioAvatarInfo");
+             avatar.Set("Gender", 5);
+             avatar.Set("PartsList", Value::List({7, -7}));
+             avatar.Set("AnimationIndex", -1);
+             avatar.Set("Scale", Value::List({1e30, -1e30, 0.0}));
+         });
+     },
+     Full},
+    {"PurchasesOutOfRange", "PurchaseInfo",
+     [](Value& record) {
+         Value package = Value::Map();
+         package.Set("Index", 99999);
+         package.Set("PurchasePartsIndexTypeIndexs", Value::List({-1, 123456789}));
+         package.Set("EndTime", LastTick);
+         record.Set("AdPackage", std::move(package));
+         record.Set("ADPurchasePartsItemList", Value::List({-5, 0, 99999999}));
+         record.Set("TodayRefreshAdPackage", INT_MAX);
+     },
+     Full},
+    {"BackgroundsOutOfRange",
+     "CustomBG",
+     [](Value& record) {
+         Value backgrounds = Value::List();
+         for (const int index : {-1, 99999, 0, 0}) {
+             Value background = Value::Map();
+             background.Set("Index", index);
+             backgrounds.Add(std::move(background));
+         }
+         record.Set("CustomBGList", std::move(backgrounds));
+     },
+     {Full.characters, Setups, 4}},
+};
+
+class AbsurdScenario : public SturdyScenario, public testing::WithParamInterface<Absurdity> {
+protected:
+    static void Change(const fs::path& file, void (*change)(Value&)) {
+        const Platform::Config settings = Platform::Config::Defaults();
+        const Platform::ByteView key = Platform::AsBytes(settings.Get("save_key"));
+        const auto plain = Platform::Crypto::AesDecrypt(Platform::AsBytes(Testing::ReadFile(file)), key);
+        ASSERT_TRUE(plain);
+        Value record = Value::FromJson(Platform::AsText(*plain));
+        change(record);
+        Testing::WriteFile(file,
+                           Platform::AsText(*Platform::Crypto::AesEncrypt(Platform::AsBytes(record.ToJson()), key)));
+    }
+};
+
+// Every page opens and a short play goes on, with what could be read kept.
+TEST_P(AbsurdScenario, EveryPageOpensAndWhatIsReadableIsKept) {
+    FillProfile();
+    Change(DataFolder() / fmt::format("Data/{}.data", GetParam().file), GetParam().change);
+    ReachTheHub();
+    EXPECT_EQ(Held(), GetParam().kept);
+    for (const int page : {1, 3, 0, 2, 4})
+        Play(fmt::format("tap BottomMenuContoller.OnClickSelectMenuButton({})\nwait 1.5", page));
+    Play("tap PhotoStudioMenuScene.OnClickBackMain\ntap MessageBox.ClickConfirmBtn\nuntil page Main\nmonkey 150");
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, AbsurdScenario, testing::ValuesIn(Absurdities),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Drive

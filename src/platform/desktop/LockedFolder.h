@@ -7,7 +7,8 @@ namespace Platform {
 /// A data folder that only one running copy of the game can hold.
 class LockedFolder : public DataFolder {
 public:
-    /// Creates the folder. Throws DeviceError when it cannot be written or another copy holds it.
+    /// Creates the folder. Throws DeviceError when it cannot be made or another copy holds it; one that cannot be
+    /// written is told on standard error and used as it is.
     explicit LockedFolder(const std::filesystem::path& path);
     ~LockedFolder() override;
 

@@ -13,24 +13,19 @@ TEST(StartUp, LoadsTheBakedTablesAndNotesTheFirstRun) {
     Testing::TestGame game({.graphics = false, .now = "2027-03-01 10:00:00"}, {.firstScene = ""});
     GameManager::Instance();
 
-    using Tables = CSVDataManager;
-    const auto expectFilled = [](const auto& table, const char* name) {
-        EXPECT_TRUE(table.BuiltIn() && !table.BuiltIn()->Empty()) << name;
-        EXPECT_FALSE(table.Downloaded()) << name;
+    // Each of the thirteen tables is there, built in and filled, and none was downloaded.
+    using T = CSVDataManager;
+    const auto expectFilled = [](const auto&... tables) {
+        const auto one = [](const auto& table, int place) {
+            EXPECT_TRUE(table.BuiltIn() && !table.BuiltIn()->Empty()) << "table " << place;
+            EXPECT_FALSE(table.Downloaded()) << "table " << place;
+        };
+        int place = 0;
+        (one(tables, ++place), ...);
     };
-    expectFilled(Tables::LANGUAGE, "Language");
-    expectFilled(Tables::PARTSINFO, "Parts");
-    expectFilled(Tables::DECORATIONITEMINFO, "DecorationItem");
-    expectFilled(Tables::AVATAR_ANIMATION_INFO, "AvatarAnimation");
-    expectFilled(Tables::PACKAGE_ITEM_INFO, "PackageItem");
-    expectFilled(Tables::LOCAL_PUSH_REWARD_INFO, "LocalPush");
-    expectFilled(Tables::SKINCOLOR, "skincolor");
-    expectFilled(Tables::GRADE_INFO, "Grade");
-    expectFilled(Tables::CONTENTS_INFO, "ContentsList");
-    expectFilled(Tables::FAN_RANKINFO, "FanRank");
-    expectFilled(Tables::NOTE, "NoteTable");
-    expectFilled(Tables::APP_RECOMMEND_INFO, "AppRecommend");
-    expectFilled(Tables::ADCOUNT_INFO, "ADCount");
+    expectFilled(T::LANGUAGE, T::PARTSINFO, T::DECORATIONITEMINFO, T::AVATAR_ANIMATION_INFO, T::PACKAGE_ITEM_INFO,
+                 T::LOCAL_PUSH_REWARD_INFO, T::SKINCOLOR, T::GRADE_INFO, T::CONTENTS_INFO, T::FAN_RANKINFO, T::NOTE,
+                 T::APP_RECOMMEND_INFO, T::ADCOUNT_INFO);
     EXPECT_TRUE(CSVDataManager::Instance().DefaultLoadedDone());
     EXPECT_FALSE(CSVDataManager::BG_ITEMINFO.Present().Empty());
     EXPECT_EQ(OffLineDataManager::Instance().UserInfo().Introduce().find("MISSION_"), std::string::npos);

@@ -1,8 +1,14 @@
 #include "tests/drive/Report.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 
+#include "engine/text/Font.h"
+#include "engine/text/TextBreaks.h"
+#include "engine/text/Utf8.h"
 #include "engine/widgets/WidgetProbe.h"
+#include "engine/widgets/graphics/Text.h"
 #include "tests/drive/GameView.h"
 #include "tests/drive/RunningGame.h"
 #include "tests/drive/Target.h"
@@ -23,12 +29,42 @@ Value OrNull(const std::optional<T>& value) {
     return value ? Value(*value) : Value();
 }
 
+/// Chinese, Japanese and Thai may end a line after any syllable that the break rules allow; the others end it at a
+/// space or after a hyphen or a slash.
+bool BreaksBetweenWords(const std::string& language) {
+    return !language.starts_with("ja") && !language.starts_with("zh") && !language.starts_with("th");
+}
+
+bool IsInsideWord(char32_t character) {
+    return u_hasBinaryProperty(UChar32(character), UCHAR_ALPHABETIC) || u_isdigit(UChar32(character)) ||
+           (U_GET_GC_MASK(UChar32(character)) & U_GC_M_MASK) != 0;
+}
+
+/// Whether a line of the text begins in the middle of a word: where the rules of the language allow no break, or
+/// between two letters in a language that breaks between words.
+bool SplitsWord(Text& text) {
+    const TextLayout& layout = text.Layout();
+    const std::string& shown = text.GetText();
+    const std::vector<bool> mayBreak = TextBreaks::Lines(shown, Font::Language());
+    const bool betweenWords = BreaksBetweenWords(Font::Language());
+    for (size_t i = 1; i < layout.caretStops.size(); ++i) {
+        const TextLayout::CaretStop &before = layout.caretStops[i - 1], &stop = layout.caretStops[i];
+        if (std::abs(stop.position.y - before.position.y) < layout.size / 2 || stop.byteOffset >= shown.size())
+            continue;
+        size_t at = before.byteOffset, next = stop.byteOffset;
+        const char32_t last = Utf8::Next(shown, at), first = Utf8::Next(shown, next);
+        if (last == '\n') continue;
+        if (!mayBreak[stop.byteOffset] || (betweenWords && IsInsideWord(last) && IsInsideWord(first))) return true;
+    }
+    return false;
+}
+
 Value ShownTexts() {
     Value texts = Value::List();
     for (const WidgetProbe::ShownText& shown : WidgetProbe::Texts()) {
         Value& text = texts.Add(Value::Map());
         text.Set("text", shown.text);
-        text.Set("clipped", shown.clipped);
+        text.Set("clipped", shown.clipped || SplitsWord(*shown.node->Get<Text>()));
         text.Set("missingGlyphs", shown.missingGlyphs);
     }
     return texts;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/reflect/Describe.h"
@@ -5,6 +6,7 @@
 #include "engine/scene/SceneCompiler.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/text/Font.h"
 #include "engine/widgets/input/Pointers.h"
 #include "platform/Files.h"
 #include "tests/scenarios/Scenario.h"
@@ -122,6 +124,41 @@ TEST_F(DriverTest, RefusesMalformedCommands) {
           "expect not", "until weather fine", "service ad maybe", "service x y"})
         EXPECT_FALSE(Try(line)["ok"].AsBool()) << line;
     EXPECT_EQ(Time::Frame(), 0);
+}
+
+TEST_F(DriverTest, ATextThatOverflowsOrCutsAWordIsClipped) {
+    struct Case {
+        const char* language;
+        const char* text;
+        int width;
+        bool clipped;
+    };
+    for (const Case& shown : {
+             Case{"de", "Zwei Worte", 160, false},
+             {"de", "Einstellungen", 120, true},
+             {"ru", "Настройки языка", 150, true},
+             {"de", "Foto-Studio", 110, false},
+             {"de", "Ein Satz, der über den Rand hinaus drei Zeilen füllt", 140, true},
+             {"ko", "옷장 정리하기", 110, false},
+             {"ko", "옷장정리하기", 110, true},
+             {"ja", "ドレスルームで着替える", 140, false},
+             {"th", "แต่งตัวในห้องแต่งตัว", 140, false},
+         }) {
+        Font::SetLanguage(shown.language);
+        Node& label = Template(SceneCompiler().CompileText(fmt::format(
+                                   "- {{name: Label, rect: {{size: [{}, 120]}}, Text: {{text: \"{}\", size: 30}}}}",
+                                   shown.width, shown.text)))
+                          .Instantiate(World::Find("/Screen"));
+        const Value texts = Dump()["texts"];
+        const Value* found = nullptr;
+        for (const Value& text : texts.Items())
+            if (text["text"].AsText() == shown.text) found = &text;
+        ASSERT_TRUE(found) << shown.text;
+        EXPECT_EQ((*found)["clipped"].AsBool(), shown.clipped) << shown.text;
+        label.Destroy();
+        Play("wait 0.1");
+    }
+    Font::SetLanguage("en");
 }
 
 TEST_F(DriverTest, AShotShowsTheScreen) {

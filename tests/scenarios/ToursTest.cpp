@@ -1,0 +1,302 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include <iostream>
+#include <regex>
+#include <set>
+
+#include "data/tables/CSVDataManager.h"
+#include "data/text/LanguageUtility.h"
+#include "delivery/views/ProgressUI.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Files.h"
+#include "scenes/start/VersionUpdatePopup.h"
+#include "studio/setups/StudioSetups.h"
+#include "tests/scenarios/FirstStart.h"
+#include "tests/scenarios/ShowScenario.h"
+#include "ui/messages/MessageBoxUtility.h"
+#include "unlocks/store/StorePopup.h"
+
+namespace Lumo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::IsEmpty;
+
+struct Language {
+    const char* name;
+    const char* locale;
+};
+
+constexpr Language Languages[] = {
+    {"Korean", "ko_KR"},  {"English", "en_US"},   {"Japanese", "ja_JP"},   {"Indonesian", "id_ID"},
+    {"Chinese", "zh_CN"}, {"Taiwanese", "zh_TW"}, {"Portuguese", "pt_BR"}, {"Spanish", "es_ES"},
+    {"Russian", "ru_RU"}, {"Thai", "th_TH"},      {"French", "fr_FR"},     {"German", "de_DE"},
+    {"Italian", "it_IT"}, {"Turkish", "tr_TR"},   {"Vietnamese", "vi_VN"},
+};
+
+struct Screen {
+    int width, height;
+};
+
+constexpr Screen Screens[] = {{720, 1280}, {720, 1600}, {960, 1280}};
+
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.name;
+}
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.width << "x" << screen.height;
+}
+
+/// The texts that only a message box shows and that no tap of the tour calls up.
+constexpr const char* RareMessages[] = {
+    "TITLE_MSG_STORAGE_FULL_ERR",
+    "BUNDLE_DOWNLOAD_CANCEL",
+    "OFFLINE_MSG_02",
+    "MSG_DISABLE_NOT_SYNCHRONIZED",
+    "AD_LOADFAIL",
+    "MAIN_BG_IMAGE_FAIL",
+    "EXCEED_OBJECT_COUNT",
+    "SAVE_MESSAGE_LOADING2",
+};
+
+/// Every screen and pop-up of the game, from the first start on, in one language on one screen. Each stop checks
+/// what the driver's dump says of its texts; the pictures go to the shots folder.
+class Tour : public Drive::ShowScenario, public testing::WithParamInterface<std::tuple<Language, Screen>> {
+protected:
+    Tour() {
+        const auto& [language, screen] = GetParam();
+        _options.game.firstScene = "Logo";
+        _options.device.settings["language"] = language.locale;
+        _options.device.size = {screen.width, screen.height};
+        _pictures = Platform::Files::ProgramFolder() / "shots" / "tours" /
+                    fmt::format("{}-{}x{}", language.name, screen.width, screen.height);
+        fs::remove_all(_pictures);
+        fs::create_directories(_pictures);
+    }
+
+    /// Waits for the screen to settle, then checks and pictures it.
+    void Look(const std::string& name) {
+        Play("wait 0.4");
+        const Value answer = Dump();
+        for (const Value& text : answer["texts"].Items()) {
+            const std::string& shown = text["text"].AsText();
+            _seen.insert(shown);
+            std::vector<std::string> faults;
+            if (text["clipped"].AsBool()) faults.emplace_back("clipped");
+            if (text["missingGlyphs"].AsInteger() > 0) faults.emplace_back("missing glyphs");
+            if (IsKey(shown)) faults.emplace_back("a key");
+            if (shown.find("{0}") != shown.npos) faults.emplace_back("unformatted");
+            for (const std::string& fault : faults)
+                _faults.push_back(fmt::format("{}: '{}' is {}", name, shown, fault));
+        }
+        Play(fmt::format("shot {}", (_pictures / fmt::format("{:02}-{}.png", ++_stops, name)).string()));
+    }
+    /// Shows a message box with the text of `key`, looks at it and closes it.
+    void LookAtMessage(const std::string& key) {
+        MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription(key));
+        Play("until popup MessageBox");
+        Look("message-" + key);
+        Confirm();
+    }
+    void LookAtQuestion(const std::string& tap, const std::string& name) {
+        Play(tap + "\nuntil popup MessageBox");
+        Look(name);
+        Play("tap MessageBox.ClickCancelBtn\nuntil not popup MessageBox\nwait 0.3");
+    }
+
+    static bool IsKey(const std::string& text) {
+        const LanguageCSVData* row = CSVDataManager::LANGUAGE.Find(text);
+        return row && LanguageUtility::GetDescription(text) != text;
+    }
+    /// The keys whose text in this language no stop has shown.
+    std::vector<std::string> Unseen() const {
+        std::vector<std::string> keys;
+        for (const LanguageCSVData* row : CSVDataManager::LANGUAGE.Filled().Rows()) {
+            if (!WasSeen(LanguageUtility::GetDescription(row->Key))) keys.push_back(row->Key);
+        }
+        return keys;
+    }
+
+    /// Whether a text was shown, with anything in place of its arguments.
+    bool WasSeen(const std::string& text) const {
+        std::string pattern;
+        for (const char character : std::regex_replace(text, std::regex(R"(\{\d\})"), "\x01")) {
+            if (character == '\x01')
+                pattern += ".*";
+            else if (std::string_view("\\^$.|?*+()[]{}").find(character) != std::string_view::npos)
+                pattern += {'\\', character};
+            else
+                pattern += character;
+        }
+        const std::regex shown(pattern);
+        return std::any_of(_seen.begin(), _seen.end(),
+                           [&](const std::string& seen) { return std::regex_search(seen, shown); });
+    }
+
+    std::vector<std::string> _faults;
+
+private:
+    fs::path _pictures;
+    int _stops = 0;
+    std::set<std::string> _seen;
+};
+
+TEST_P(Tour, FindsNoClippedTextMissingGlyphOrKey) {
+    Play("service permission denied\nuntil text INTRO_PEERMISSION_DES");
+    Look("permission");
+    Play("tap PermissionPop.OnClickCinfirm\nuntil text INTRO_PEERMISSION_NOTASK\nwait 1");
+    Look("permission-again");
+    Play("service permission granted\ntap PermissionPop.OnClickCinfirm\nuntil popup PushAgreePop");
+    Look("consent");
+    Play("tap PushAgreePop.OnClickAgree\nwait 0.1");
+    Look("reminder-toast");
+    Play("until popup AgePop\nwait 1");
+    Look("age");
+    Play(
+        "tap AgeScrollController.OnClickUp\nwait 1\ntap AgeScrollController.OnClickCheckButton\n"
+        "until popup AssetBundlePop");
+    Look("download-question");
+    Play("tap AssetBundlePop.OnClickConfirm\nuntil target TitleScene.OnClickStart");
+    Look("title");
+
+    ProgressUI& progress = *World::Root().GetBelow<ProgressUI>();
+    progress.OnDownloadStart();
+    progress.OnDownloadProgress(7, 12, 0.58f, "sound");
+    for (int guide = 0; guide < 3; ++guide) {
+        progress.SetDescriptionText(guide);
+        Look(fmt::format("download-guide-{}", guide + 1));
+    }
+    progress.OnDownloadCompleted();
+    VersionUpdatePopup::Instance()->OpenPop([] {});
+    Look("update");
+    VersionUpdatePopup::Instance()->ClosePop();
+
+    Play("tap TitleScene.OnClickStart\nuntil text LOADING");
+    Look("loading");
+    Play("until scene Main\nuntil page Main");
+    Look("main");
+
+    Play("tap MainMenuScene.OnClickOpenSetting\nuntil popup OptionPop");
+    Look("options");
+    Node& panel = *World::Root().FindBelow("LanguagePanel");
+    panel.SetActive(true);
+    Look("language-panel");
+    LookAtQuestion("tap OptionPopLanguageUI.OnClickSelect#1", "language-panel-question");
+    panel.SetActive(false);
+    Play("tap OptionPop.OnClickLanguagePop\nuntil popup OptionLanguagePop");
+    Look("language-list");
+    // The question speaks the language that it offers; the first on the list, unless that is this one.
+    const bool isKorean = std::get<0>(GetParam()).locale == std::string("ko_KR");
+    LookAtQuestion(fmt::format("tap OptionLanguageUIScrollItem.OnClickLanguage#{}", isKorean ? 2 : 1),
+                   "language-list-question");
+    Play("back\nuntil popup OptionPop");
+    LookAtQuestion("tap OptionPop.OnClickLogout", "quit-question");
+    Play("tap OptionPop.OnClickClose\nuntil not popup OptionPop");
+
+    LookAtQuestion("tap MainMenuScene.OnClickChangeGender", "model-question");
+    Play("tap MainMenuScene.OnClickeOpenGrade\nuntil popup GradePop");
+    Look("grades");
+    Play("back\nuntil not popup GradePop\ntap MainMenuScene.OnClickRanking\nuntil popup RankingPop\nwait 1");
+    Look("ranking");
+    Play("tap RankingPop.OnClickClose\nuntil not popup RankingPop");
+    Play("tap MainMenuScene.OnClickOpenAvatarSelectMenu\nwait 0.5");
+    Look("looks");
+    for (int pick = 0; pick < 5; ++pick) Play("tap CharacterItemUI.OnClickCharacterBtn\nwait 0.3");
+    Play("until popup ReviewPop");
+    Look("review");
+    Play(
+        "tap ReviewPop.OnClickClose\nuntil not popup ReviewPop\n"
+        "tap CharacterSoltScrollController.OnClickSlotClose\nwait 0.5");
+    if (Try("expect popup MessageBox")["ok"].AsBool()) Confirm();
+
+    GoTo(MainType::Shop);
+    Look("shop");
+    Play("tap StoreScrollItem.OnClickBuy\nuntil popup MessageBox");
+    Look("shop-claimed");
+    Confirm();
+    Look("shop-running");
+    StorePopup::Instance()->OpenPop();
+    Play("until popup StorePopup");
+    Look("store");
+    Play("back\nuntil not popup StorePopup");
+
+    GoTo(MainType::DressRoom);
+    Look("dress-room");
+    Play("tap DressRoomCategoryScrollItemUI.OnClickIcon#2\nwait 0.3");
+    Look("dress-room-hair");
+    Play("tap DressRoomUI.OnClickBack\nwait 0.3");
+    LookAtQuestion("tap DressRoomUI.OnClickReset", "reset-question");
+    Play("tap DressRoomUI.OnClickSave\nwait 0.6");
+    Look("looks-sheet");
+    for (int look = 2; look <= 30; ++look) {
+        Play("tap CharacterItemUI.OnClickCharacterPlusBtn\nwait 0.6");
+        if (Try("expect popup ReviewPop")["ok"].AsBool()) Play("back\nwait 0.5");
+    }
+    Play("tap CharacterItemUI.OnClickCharacterPlusBtn\nuntil popup MessageBox");
+    Look("looks-full");
+    Confirm();
+    LookAtQuestion("tap CharacterItemUI.OnClickCharacterDeleteBtn#2", "delete-look-question");
+    Play("tap CharacterSoltScrollController.OnClickSlotClose\nwait 0.5");
+
+    GoTo(MainType::Runway);
+    Look("shows");
+    StartListedShow(1);
+    NextNoteAt(200);
+    Look("runway-guide");
+    TapEveryPeak();
+    Play("wait 2");
+    Look("result");
+    Play("tap RunwayResultPop.OnClickClosePop\nuntil scene Main\nwait 0.5");
+    Look("fans");
+    Play("until popup RankingPop\nwait 1");
+    Look("ranking-after-show");
+    CloseRanking();
+    Look("shows-cooling");
+    GoTo(MainType::Main);
+    StartFreeShow();
+    Play("wait 5.6\ntap RunwayGameModeUI.OnClickPause\nuntil popup RunwayPausePop");
+    Look("pause");
+    Play("tap RunwayPausePop.OnClickHoem\nuntil page Main");
+
+    GoTo(MainType::Deco);
+    Look("studio");
+    for (int tab = 0; tab < 5; ++tab) {
+        Play(fmt::format("tap PhotoStudioMenuScrollItem.OnClickSelect({})\nwait 0.3", tab));
+        Look(fmt::format("studio-tab-{}", tab));
+    }
+    Play("tap PhotoStudioDecoScrollItemUI.OnClickItem#1\nwait 0.3\ntap PhotoStudioMenuScene.OnClickToggleMenuEnable");
+    Look("bubble");
+    Play("tap PhotoStudioMenuScene.OnClickToggleMenuEnable\ntap PhotoStudioMenuScene.OnClickSave\nwait 0.5");
+    Look("scenes");
+    LocalDecorationInfoData& setups = StudioSetups::Record();
+    for (int i = 0; i < 10; ++i)
+        setups.AddDecorationData(setups.GetNextDecorationIndex(), 0, false, {},
+                                 DecorationCharacter{.Gender = Gender::Male});
+    Play("tap PhotoStudioDecorationSaveScrollItemUI.OnClickSave\nuntil popup MessageBox");
+    Look("scenes-full");
+    Confirm();
+    Play("tap PhotoStudioMenuScene.EnableButtomScrollMenu\nwait 0.3");
+    LookAtQuestion("tap PhotoStudioMenuScene.OnClickReset", "studio-reset-question");
+    LookAtQuestion("tap PhotoStudioMenuScene.OnClickBackMain", "leave-studio-question");
+    Play("tap PhotoStudioMenuScene.OnClickPhotoMenu\nwait 0.5");
+    Look("capture");
+
+    for (const char* key : RareMessages) LookAtMessage(key);
+    EXPECT_THAT(_faults, IsEmpty());
+    RecordProperty("unseen", fmt::format("{}", fmt::join(Unseen(), " ")));
+    std::cout << "Not shown: " << fmt::format("{}", fmt::join(Unseen(), " ")) << "\n";
+}
+
+std::string NameOf(const testing::TestParamInfo<Tour::ParamType>& info) {
+    const Language& language = std::get<0>(info.param);
+    const Screen& screen = std::get<1>(info.param);
+    return fmt::format("{}{}x{}", language.name, screen.width, screen.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Tour, testing::Combine(testing::ValuesIn(Languages), testing::ValuesIn(Screens)), NameOf);
+
+}  // namespace
+}  // namespace Lumo

@@ -10,6 +10,8 @@
 #include "data/text/LanguageUtility.h"
 #include "delivery/views/ProgressUI.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/WidgetProbe.h"
+#include "engine/widgets/graphics/Text.h"
 #include "platform/Files.h"
 #include "scenes/start/VersionUpdatePopup.h"
 #include "studio/setups/StudioSetups.h"
@@ -62,6 +64,9 @@ constexpr const char* RareMessages[] = {
     "SAVE_MESSAGE_LOADING2",
 };
 
+/// Best fit may make a text smaller, but not by more than a third unless it stays this large.
+constexpr float SmallestSize = 0.67f, ReadableSize = 20;
+
 /// Every screen and pop-up of the game, from the first start on, in one language on one screen. Each stop checks
 /// what the driver's dump says of its texts; the pictures go to the shots folder.
 class Tour : public Drive::ShowScenario, public testing::WithParamInterface<std::tuple<Language, Screen>> {
@@ -80,6 +85,13 @@ protected:
     /// Waits for the screen to settle, then checks and pictures it.
     void Look(const std::string& name) {
         Play("wait 0.4");
+        for (const WidgetProbe::ShownText& shown : WidgetProbe::Texts()) {
+            Text& text = *shown.node->Get<Text>();
+            const float size = text.Layout().size;
+            if (size < SmallestSize * text.FontSize() && size < ReadableSize)
+                _faults.push_back(
+                    fmt::format("{}: '{}' is shrunk from {} to {:.0f}", name, shown.text, text.FontSize(), size));
+        }
         const Value answer = Dump();
         for (const Value& text : answer["texts"].Items()) {
             const std::string& shown = text["text"].AsText();
@@ -93,6 +105,10 @@ protected:
                 _faults.push_back(fmt::format("{}: '{}' is {}", name, shown, fault));
         }
         Play(fmt::format("shot {}", (_pictures / fmt::format("{:02}-{}.png", ++_stops, name)).string()));
+    }
+    /// Each fault of a text once, where it was first seen.
+    void Report(const std::string& stop, const std::string& text, const std::string& fault) {
+        if (_reported.insert(text + fault).second) _faults.push_back(fmt::format("{}: '{}' is {}", stop, text, fault));
     }
     /// Shows a message box with the text of `key`, looks at it and closes it.
     void LookAtMessage(const std::string& key) {
@@ -141,7 +157,7 @@ protected:
 private:
     fs::path _pictures;
     int _stops = 0;
-    std::set<std::string> _seen;
+    std::set<std::string> _seen, _reported;
 };
 
 TEST_P(Tour, FindsNoClippedTextMissingGlyphOrKey) {

@@ -13,11 +13,14 @@
 #include "engine/widgets/WidgetProbe.h"
 #include "engine/widgets/graphics/Text.h"
 #include "platform/Files.h"
+#include "platform/desktop/HouseAdvertising.h"
+#include "runway/ContentsDataManager.h"
 #include "scenes/start/VersionUpdatePopup.h"
 #include "studio/setups/StudioSetups.h"
 #include "tests/scenarios/FirstStart.h"
 #include "tests/scenarios/ShowScenario.h"
 #include "ui/messages/MessageBoxUtility.h"
+#include "unlocks/store/PackageItemUtility.h"
 #include "unlocks/store/StorePopup.h"
 
 namespace Lumo {
@@ -76,7 +79,8 @@ protected:
         _options.game.firstScene = "Logo";
         _options.device.settings["language"] = language.locale;
         _options.device.size = {screen.width, screen.height};
-        _pictures = Platform::Files::ProgramFolder() / "shots" / "tours" /
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        _pictures = Platform::Files::ProgramFolder() / "shots" / "tours" / test.substr(0, test.find('/')) /
                     fmt::format("{}-{}x{}", language.name, screen.width, screen.height);
         fs::remove_all(_pictures);
         fs::create_directories(_pictures);
@@ -121,6 +125,19 @@ protected:
         Play(tap + "\nuntil popup MessageBox");
         Look(name);
         Play("tap MessageBox.ClickCancelBtn\nuntil not popup MessageBox\nwait 0.3");
+    }
+
+    /// Drags up through the middle of the screen, from `from` to `to` of its height.
+    void DragUp(float from, float to) {
+        const auto [width, height] = std::get<1>(GetParam());
+        Play(fmt::format("drag {0},{1:.0f} {0},{2:.0f} 0.4\nwait 1", width / 2, from * float(height),
+                         to * float(height)));
+    }
+    /// The desktop's own advertising, in place of the recorder, until the returned one is put back.
+    std::unique_ptr<Platform::Advertising> UseHouseAdvertising() {
+        auto house = std::make_unique<Platform::HouseAdvertising>(Device().mailbox);
+        house->house = Device().advertising->house;
+        return std::exchange(Device().advertising, std::move(house));
     }
 
     static bool IsKey(const std::string& text) {
@@ -204,6 +221,9 @@ TEST_P(Tour, FindsNoClippedTextMissingGlyphOrKey) {
     panel.SetActive(false);
     Play("tap OptionPop.OnClickLanguagePop\nuntil popup OptionLanguagePop");
     Look("language-list");
+    DragUp(0.7f, 0.3f);
+    Look("language-list-further");
+    DragUp(0.3f, 0.7f);
     // The question speaks the language that it offers; the first on the list, unless that is this one.
     const bool isKorean = std::get<0>(GetParam()).locale == std::string("ko_KR");
     LookAtQuestion(fmt::format("tap OptionLanguageUIScrollItem.OnClickLanguage#{}", isKorean ? 2 : 1),
@@ -215,8 +235,13 @@ TEST_P(Tour, FindsNoClippedTextMissingGlyphOrKey) {
     LookAtQuestion("tap MainMenuScene.OnClickChangeGender", "model-question");
     Play("tap MainMenuScene.OnClickeOpenGrade\nuntil popup GradePop");
     Look("grades");
+    DragUp(0.7f, 0.4f);
+    Look("grades-further");
     Play("back\nuntil not popup GradePop\ntap MainMenuScene.OnClickRanking\nuntil popup RankingPop\nwait 1");
     Look("ranking");
+    DragUp(0.35f, 0.75f);
+    DragUp(0.35f, 0.75f);
+    Look("ranking-top");
     Play("tap RankingPop.OnClickClose\nuntil not popup RankingPop");
     Play("tap MainMenuScene.OnClickOpenAvatarSelectMenu\nwait 0.5");
     Look("looks");
@@ -229,11 +254,38 @@ TEST_P(Tour, FindsNoClippedTextMissingGlyphOrKey) {
     if (Try("expect popup MessageBox")["ok"].AsBool()) Confirm();
 
     GoTo(MainType::Shop);
-    Look("shop");
-    Play("tap StoreScrollItem.OnClickBuy\nuntil popup MessageBox");
+    for (const PackageItemCSVData* package : PackageItemUtility::GetAdPackageList()) {
+        Saves().PurchaseInfo().PrevAdPackage = package->Index;
+        GoTo(MainType::Main);
+        GoTo(MainType::Shop);
+        Look(fmt::format("shop-{}", package->Index));
+    }
+    auto recorder = UseHouseAdvertising();
+    Play("tap StoreScrollItem.OnClickBuy\nuntil popup HouseAdvertisement\nwait 1");
+    Look("house-advertisement");
+    Play("back\nuntil popup MessageBox");
+    Look("advertisement-unwatched");
+    Confirm();
+    Play("tap StoreScrollItem.OnClickBuy\nuntil text AD_HOUSE_REWARD_EARNED");
+    Look("house-advertisement-reward");
+    Play("tap HouseAdvertisement.OnClickClose#2\nuntil popup MessageBox");
     Look("shop-claimed");
     Confirm();
     Look("shop-running");
+    GoTo(MainType::Main);
+    for (int opening = 0; !Try("expect popup HouseAdvertisement")["ok"].AsBool(); ++opening) {
+        ASSERT_LT(opening, 20) << "no advertisement came before the ranking";
+        Play("tap MainMenuScene.OnClickRanking\nwait 0.5");
+        if (Try("expect popup RankingPop")["ok"].AsBool()) Play("back\nwait 0.5");
+    }
+    Look("house-interstitial");
+    Play("until text AD_HOUSE_ENDED");
+    Look("house-interstitial-ended");
+    Play("tap HouseAdvertisement.OnClickClose#2\nuntil popup RankingPop\nback\nwait 0.5");
+    Device().advertising = std::move(recorder);
+    SetNow("2027-03-02 09:00:00");
+    GoTo(MainType::Shop);
+    Look("shop-ended");
     StorePopup::Instance()->OpenPop();
     Play("until popup StorePopup");
     Look("store");
@@ -243,7 +295,8 @@ TEST_P(Tour, FindsNoClippedTextMissingGlyphOrKey) {
     Look("dress-room");
     Play("tap DressRoomCategoryScrollItemUI.OnClickIcon#2\nwait 0.3");
     Look("dress-room-hair");
-    Play("tap DressRoomUI.OnClickBack\nwait 0.3");
+    // The saved looks wear another hairstyle than the main avatar, so that wearing one asks first.
+    Play("tap DressRoomPartItemUI.OnClickItem#3\nwait 0.3\ntap DressRoomUI.OnClickBack\nwait 0.3");
     LookAtQuestion("tap DressRoomUI.OnClickReset", "reset-question");
     Play("tap DressRoomUI.OnClickSave\nwait 0.6");
     Look("looks-sheet");
@@ -256,9 +309,18 @@ TEST_P(Tour, FindsNoClippedTextMissingGlyphOrKey) {
     Confirm();
     LookAtQuestion("tap CharacterItemUI.OnClickCharacterDeleteBtn#2", "delete-look-question");
     Play("tap CharacterSoltScrollController.OnClickSlotClose\nwait 0.5");
+    GoTo(MainType::Main);
+    Play(
+        "tap MainMenuScene.OnClickOpenAvatarSelectMenu\nwait 0.5\ntap CharacterItemUI.OnClickCharacterBtn#2\n"
+        "tap CharacterSoltScrollController.OnClickSlotClose\nuntil popup MessageBox");
+    Look("wear-look-question");
+    Play("tap MessageBox.ClickCancelBtn\nuntil not popup MessageBox\nwait 0.3");
 
     GoTo(MainType::Runway);
     Look("shows");
+    DragUp(0.7f, 0.3f);
+    Look("shows-further");
+    DragUp(0.3f, 0.7f);
     StartListedShow(1);
     NextNoteAt(200);
     Look("runway-guide");
@@ -285,25 +347,79 @@ TEST_P(Tour, FindsNoClippedTextMissingGlyphOrKey) {
     }
     Play("tap PhotoStudioDecoScrollItemUI.OnClickItem#1\nwait 0.3\ntap PhotoStudioMenuScene.OnClickToggleMenuEnable");
     Look("bubble");
+    LocalDecorationInfoData& setups = StudioSetups::Record();
+    // Nine of the other model's and one of hers fill the ten places.
+    for (int i = 0; i < 10; ++i) {
+        setups.AddDecorationData(setups.GetNextDecorationIndex(), 0, false, {},
+                                 DecorationCharacter{.Gender = i == 0 ? Gender::Female : Gender::Male});
+    }
     Play("tap PhotoStudioMenuScene.OnClickToggleMenuEnable\ntap PhotoStudioMenuScene.OnClickSave\nwait 0.5");
     Look("scenes");
-    LocalDecorationInfoData& setups = StudioSetups::Record();
-    for (int i = 0; i < 10; ++i)
-        setups.AddDecorationData(setups.GetNextDecorationIndex(), 0, false, {},
-                                 DecorationCharacter{.Gender = Gender::Male});
     Play("tap PhotoStudioDecorationSaveScrollItemUI.OnClickSave\nuntil popup MessageBox");
     Look("scenes-full");
     Confirm();
-    Play("tap PhotoStudioMenuScene.EnableButtomScrollMenu\nwait 0.3");
+    LookAtQuestion("tap PhotoStudioDecorationSaveScrollItemUI.OnClickImport", "load-scene-question");
+    LookAtQuestion("tap PhotoStudioDecorationSaveScrollItemUI.OnClickDelete", "delete-scene-question");
+    Play(
+        "tap PhotoStudioMenuScene.EnableButtomScrollMenu\nwait 0.3\ntap PhotoStudioMenuScrollItem.OnClickSelect(1)\n"
+        "wait 0.3");
+    const fs::path picture = _folder / "picture.png";
+    Testing::WriteFile(picture, Bitmap(400, 300, Pixel{120, 180, 220, 255}).EncodePng());
+    Play(
+        fmt::format("service picker {}\ntap PhotoStudioBgScrollItemUI.OnClickImportImage\nuntil target "
+                    "CustomBGController.OnClickSaveCustomBGBtn",
+                    picture.string()));
+    Look("background-editor");
+    Play("tap CustomBGController.OnClickSaveCustomBGBtn\nwait 0.6");
+    LookAtQuestion("tap PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg", "delete-background-question");
     LookAtQuestion("tap PhotoStudioMenuScene.OnClickReset", "studio-reset-question");
     LookAtQuestion("tap PhotoStudioMenuScene.OnClickBackMain", "leave-studio-question");
     Play("tap PhotoStudioMenuScene.OnClickPhotoMenu\nwait 0.5");
     Look("capture");
 
     for (const char* key : RareMessages) LookAtMessage(key);
+    MessageBoxUtility::MessageBoxConfirmTimeWait(
+        LanguageUtility::GetDescription("OFFLINE_MSG_02"), [] {}, 5);
+    Play("until popup MessageBox");
+    Look("message-counting-down");
+    Confirm();
+    MessageBoxUtility::MessageBoxConfirmCancel(
+        LanguageUtility::GetDescription("OPTION_LOG_OUT"), [] {}, {}, {}, BtnStringType::Yes_No);
+    Play("until popup MessageBox");
+    Look("message-yes-no");
+    Confirm();
     EXPECT_THAT(_faults, IsEmpty());
     RecordProperty("unseen", fmt::format("{}", fmt::join(Unseen(), " ")));
     std::cout << "Not shown: " << fmt::format("{}", fmt::join(Unseen(), " ")) << "\n";
+}
+
+TEST_P(Tour, FindsNothingOfflineOrAtTheTopGrade) {
+    _options.device.settings["content_root"] = (_folder / "no-server").string();
+    Play(Drive::FirstStart::AnswerQuestions + "until target TitleScene.OnClickStart");
+    Look("title-offline");
+    Play(Drive::FirstStart::PressStart);
+    GoTo(MainType::Shop);
+    Look("shop-offline");
+    GoTo(MainType::Runway);
+    Look("shows-offline");
+
+    // Comes back from a show that reached the top grade.
+    User().FemaleFanCount = 51000;
+    User().SetGradeIndex(Gender::Female, 49000);
+    Saves().CharacterInfo().SetContensModeTempAvatarData(Saves().CharacterInfo().MainUserAvatar);
+    ContentsDataManager& handOff = *ContentsDataManager::Instance();
+    handOff.SetPrevFanCount(49000);
+    handOff.SetPrevGradeIndex(User().GetGradeIndex(Gender::Female));
+    handOff.SetAddFanCount(2000);
+    handOff.SetIsAddFan(true);
+    GoTo(MainType::Main);
+    Play("tap BottomMenuContoller.OnClickSelectMenuButton(3)\nuntil popup GradeUpEffect");
+    Look("grade-up");
+    Play("until popup RankingPop\nwait 1");
+    Look("ranking-top-grade");
+    CloseRanking();
+    Look("shows-top-grade");
+    EXPECT_THAT(_faults, IsEmpty());
 }
 
 std::string NameOf(const testing::TestParamInfo<Tour::ParamType>& info) {

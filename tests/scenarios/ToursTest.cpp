@@ -239,8 +239,8 @@ TEST_P(Tour, FindsNoClippedTextMissingGlyphOrKey) {
     Look("grades-further");
     Play("back\nuntil not popup GradePop\ntap MainMenuScene.OnClickRanking\nuntil popup RankingPop\nwait 1");
     Look("ranking");
-    DragUp(0.35f, 0.75f);
-    DragUp(0.35f, 0.75f);
+    DragUp(0.5f, 0.9f);
+    DragUp(0.5f, 0.9f);
     Look("ranking-top");
     Play("tap RankingPop.OnClickClose\nuntil not popup RankingPop");
     Play("tap MainMenuScene.OnClickOpenAvatarSelectMenu\nwait 0.5");

@@ -265,6 +265,21 @@ TEST_F(Drawing, HidesSpritesAndLightBehindMeshes) {
     EXPECT_EQ(Seen(0.8f, 0), Red);
 }
 
+TEST_F(Drawing, ATaperedSpriteKeepsItsPictureAndDropsTheUpperCorners) {
+    Build("[{name: Beam, SpriteRenderer: {size: [2, 2], taper: 0.5}}]");
+    Bitmap stripes(4, 1);
+    const Pixel colors[] = {Red, Green, Blue, White};
+    for (int x = 0; x < 4; ++x) stripes.At(x, 0) = colors[x];
+    Find<SpriteRenderer>("Beam").SetSprite(Sprite::FromBitmap(std::move(stripes)));
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_THAT(Seen(-0.75f + x * 0.5f, -0.9f), IsAbout(colors[x])) << "stripe " << x << " along the bottom";
+    }
+    EXPECT_THAT(Seen(-0.25f, 0.9f), IsAbout(Green)) << "the stripes stay where they were under the narrow top";
+    EXPECT_THAT(Seen(0.25f, 0.9f), IsAbout(Blue));
+    EXPECT_EQ(Seen(-0.9f, 0.9f), Black) << "a corner cut away";
+    EXPECT_EQ(Seen(0.9f, 0.9f), Black);
+}
+
 TEST_F(Drawing, ParticlesFlyOverTheirCanvasAndDieOut) {
     Painter& canvas = AddSheet(Everything, Blue, 0);
     canvas.SetSortingOrder(50);

@@ -12,6 +12,9 @@ struct Sprite;
 /// One sprite standing in space: an audience, a glow, a shadow under the feet.
 ///
 ///     SpriteRenderer: {sprite: runway/audience, size: [6, 1.5], pivot: [0.5, 0], facesCamera: true}
+///
+/// A picture that narrows upward, such as a beam of light, may say so with `taper`, the share of its width that its top
+/// edge keeps: the clear corners beside the beam then cost nothing to draw.
 class SpriteRenderer : public QuadRenderer {
 public:
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
@@ -26,6 +29,8 @@ private:
     Vec2 _size;
     Vec2 _pivot{0.5f};
     bool _facesCamera = false;
+    /// 1 is the whole rectangle. The corners cut away must be transparent.
+    float _taper = 1;
     std::vector<QuadVertex> _quad;
 
     REFLECTED(SpriteRenderer)

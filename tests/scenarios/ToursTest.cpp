@@ -45,7 +45,13 @@ struct Screen {
     int width, height;
 };
 
+#if __has_feature(address_sanitizer)
+// A sanitized tour takes several times as long, and what the sanitizers look for does not hang on the screen's
+// shape: there every language is toured on the first screen only.
+constexpr Screen Screens[] = {{720, 1280}};
+#else
 constexpr Screen Screens[] = {{720, 1280}, {720, 1600}, {960, 1280}};
+#endif
 
 void PrintTo(const Language& language, std::ostream* out) {
     *out << language.name;

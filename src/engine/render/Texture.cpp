@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "engine/assets/AssetSource.h"
 
@@ -61,6 +66,60 @@ GLuint SamplerFor(bool repeats, bool reduced) {
 }
 
 }  // namespace
+
+/// Decodes pictures away from the frame, in the order they were asked for. Two threads, because the renderer keeps the
+/// other cores busy. What is still queued at the end of the program is dropped.
+class Texture::Decoders {
+public:
+    using Job = std::packaged_task<Decoded()>;
+
+    static Decoders& Instance() {
+        static Decoders decoders;
+        return decoders;
+    }
+
+    void Add(Job job) {
+        {
+            const std::lock_guard lock(_mutex);
+            _jobs.push_back(std::move(job));
+        }
+        _wake.notify_one();
+    }
+
+    void Pause(int change) {
+        {
+            const std::lock_guard lock(_mutex);
+            _pauses += change;
+        }
+        _wake.notify_all();
+    }
+
+private:
+    Decoders() {
+        for (std::jthread& thread : _threads) thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
+    }
+
+    void Serve(const std::stop_token& stop) {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, stop, [&] { return !_jobs.empty() && _pauses == 0; });
+                if (stop.stop_requested()) return;
+                job = std::move(_jobs.front());
+                _jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::deque<Job> _jobs;
+    int _pauses = 0;
+    // Last, so that the threads have ended before the rest goes.
+    std::jthread _threads[2];
+};
 
 ShownBlocks ShownBlocks::Of(const Bitmap& bitmap) {
     const int width = bitmap.Width(), height = bitmap.Height();
@@ -157,20 +216,66 @@ void Texture::Upload() const {
     _changedBottom = _height;
 }
 
-void Texture::UploadPicture() const {
-    Bitmap bitmap = ToBitmap();
+void Texture::Prepare() const {
+    if (_file.empty() || _object.Exists() || _decoding.valid()) return;
+    _isClaimed = std::make_shared<std::atomic_flag>();
+    Decoders::Job job([file = _file, claimed = _isClaimed] {
+        return claimed->test_and_set() ? Decoded() : Decode(Bitmap::Decode(file).value_or(Bitmap()));
+    });
+    _decoding = job.get_future();
+    Decoders::Instance().Add(std::move(job));
+}
+
+bool Texture::IsReady() const {
+    using namespace std::chrono_literals;
+    return _file.empty() || _object.Exists() ||
+           (_decoding.valid() && _decoding.wait_for(0s) == std::future_status::ready);
+}
+
+Texture::Decoded Texture::Decode(Bitmap bitmap) {
     if (bitmap.Empty()) bitmap = Bitmap(1, 1);
+    Decoded decoded{.isOpaque = bitmap.IsOpaque()};
+    if (!decoded.isOpaque) {
+        decoded.shown = ShownBlocks::Of(bitmap);
+        Premultiply(bitmap);
+    }
+    // The levels are made here, because a software renderer takes a whole frame's time to make them.
+    decoded.levels.push_back(std::move(bitmap));
+    while (decoded.levels.back().Width() > 1 || decoded.levels.back().Height() > 1)
+        decoded.levels.push_back(NextLevel(decoded.levels.back()));
+    return decoded;
+}
+
+Texture::DecodingPause::DecodingPause() {
+    Decoders::Instance().Pause(1);
+}
+
+Texture::DecodingPause::~DecodingPause() {
+    Decoders::Instance().Pause(-1);
+}
+
+Texture::Decoded Texture::TakeDecoded() const {
+    std::future<Decoded> decoding = std::exchange(_decoding, {});
+    // A worker that has claimed it is at work on it, so waiting is quicker than starting again.
+    if (decoding.valid() && std::exchange(_isClaimed, nullptr)->test_and_set()) return decoding.get();
+    return Decode(ToBitmap());
+}
+
+void Texture::UploadPicture() const {
+    Decoded decoded = TakeDecoded();
+    _isOpaque = decoded.isOpaque;
+    _shown = std::move(decoded.shown);
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    while (std::max(bitmap.Width(), bitmap.Height()) > std::max(largest, 1)) bitmap = bitmap.Halved();
-    _isOpaque = bitmap.IsOpaque();
-    _shown = _isOpaque ? ShownBlocks() : ShownBlocks::Of(bitmap);
-    if (!_isOpaque) Premultiply(bitmap);
-    // The levels are made here, because a software renderer takes a whole frame's time to make them.
-    for (int level = 0;; ++level, bitmap = NextLevel(bitmap)) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.Pixels().data());
-        if (bitmap.Width() == 1 && bitmap.Height() == 1) break;
+    size_t first = 0;
+    while (first + 1 < decoded.levels.size() &&
+           std::max(decoded.levels[first].Width(), decoded.levels[first].Height()) > std::max(largest, 1)) {
+        ++first;
+    }
+    for (size_t level = first; level < decoded.levels.size(); ++level) {
+        const Bitmap& bitmap = decoded.levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level - first), GL_RGBA8, bitmap.Width(), bitmap.Height(), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
     }
     _hasLevels = true;
 }

@@ -186,7 +186,9 @@ PartsController& AvatarPartsController::SetPartsObject(const Model& model) {
     part.SetSkinColor(_skinColor);
     for (const Ref<SpringChain>& chain : part.SpringNodeList()) SetSpringNode(*chain);
     if (part.IsSpringNode()) _baseSpringDynamics->SetSimulating(true);
-    if (!part.PreparePictures()) {
+    // Only in place of something that can stand in for it meanwhile; a doll that is first dressed decodes as it is
+    // first drawn, without holding the pictures of all that it wears at once.
+    if (!_leaving.empty() && !part.PreparePictures()) {
         part.SetHeld(true);
         _arriving.emplace_back(&part);
     }

@@ -38,8 +38,8 @@ struct DefaultPartsInfo {
 };
 
 /// Keeps what a rig wears: no two items share a category, and a category that is laid bare gets its default back.
-/// The outfit changes at once; what is seen of it may follow a frame or two later, because an item put on stays out of
-/// sight until its pictures are decoded, and what it replaced stays in sight until then.
+/// The outfit changes at once; what is seen of it may follow a frame or two later, because an item put on in place of
+/// another stays out of sight until its pictures are decoded, and what it replaced stays in sight until then.
 class AvatarPartsController : public CommonBehaviour {
 public:
     Lumo::Gender Gender() const { return _avatarGender; }

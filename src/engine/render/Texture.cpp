@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/assets/AssetSource.h"
@@ -67,21 +67,61 @@ GLuint SamplerFor(bool repeats, bool reduced) {
 
 }  // namespace
 
-/// Decodes pictures away from the frame, in the order they were asked for. Two threads, because the renderer keeps the
+/// A decoding that `Prepare` asked for. Whoever claims it first does it: a worker, or the drawing that needs the
+/// picture before a worker has started on it.
+class Texture::Decoding {
+public:
+    explicit Decoding(std::string file) : _file(std::move(file)) {}
+
+    /// On a worker.
+    void Run() {
+        if (!Claim()) return;
+        Decoded decoded = Decode(Bitmap::Decode(_file).value_or(Bitmap()));
+        // Told while locked, because the drawing may let go of this as soon as it has the result.
+        const std::lock_guard lock(_mutex);
+        _result = std::move(decoded);
+        _done.notify_all();
+    }
+
+    bool IsDone() {
+        const std::lock_guard lock(_mutex);
+        return _result.has_value();
+    }
+
+    /// Waits for a worker that has started; decodes at once where none has.
+    Decoded Take() {
+        if (Claim()) return Decode(Bitmap::Decode(_file).value_or(Bitmap()));
+        std::unique_lock lock(_mutex);
+        _done.wait(lock, [&] { return _result.has_value(); });
+        return std::move(*_result);
+    }
+
+private:
+    bool Claim() {
+        const std::lock_guard lock(_mutex);
+        return !std::exchange(_isClaimed, true);
+    }
+
+    const std::string _file;
+    std::mutex _mutex;
+    std::condition_variable _done;
+    bool _isClaimed = false;
+    std::optional<Decoded> _result;
+};
+
+/// Runs decodings away from the frame, in the order they were asked for. Two threads, because the renderer keeps the
 /// other cores busy. What is still queued at the end of the program is dropped.
 class Texture::Decoders {
 public:
-    using Job = std::packaged_task<Decoded()>;
-
     static Decoders& Instance() {
         static Decoders decoders;
         return decoders;
     }
 
-    void Add(Job job) {
+    void Add(std::shared_ptr<Decoding> decoding) {
         {
             const std::lock_guard lock(_mutex);
-            _jobs.push_back(std::move(job));
+            _queue.push_back(std::move(decoding));
         }
         _wake.notify_one();
     }
@@ -101,21 +141,22 @@ private:
 
     void Serve(const std::stop_token& stop) {
         for (;;) {
-            Job job;
+            std::shared_ptr<Decoding> decoding;
             {
                 std::unique_lock lock(_mutex);
-                _wake.wait(lock, stop, [&] { return !_jobs.empty() && _pauses == 0; });
+                _wake.wait(lock, stop, [&] { return !_queue.empty() && _pauses == 0; });
                 if (stop.stop_requested()) return;
-                job = std::move(_jobs.front());
-                _jobs.pop_front();
+                decoding = std::move(_queue.front());
+                _queue.pop_front();
             }
-            job();
+            // Unless its picture has gone meanwhile.
+            if (decoding.use_count() > 1) decoding->Run();
         }
     }
 
     std::mutex _mutex;
     std::condition_variable_any _wake;
-    std::deque<Job> _jobs;
+    std::deque<std::shared_ptr<Decoding>> _queue;
     int _pauses = 0;
     // Last, so that the threads have ended before the rest goes.
     std::jthread _threads[2];
@@ -217,19 +258,13 @@ void Texture::Upload() const {
 }
 
 void Texture::Prepare() const {
-    if (_file.empty() || _object.Exists() || _decoding.valid()) return;
-    _isClaimed = std::make_shared<std::atomic_flag>();
-    Decoders::Job job([file = _file, claimed = _isClaimed] {
-        return claimed->test_and_set() ? Decoded() : Decode(Bitmap::Decode(file).value_or(Bitmap()));
-    });
-    _decoding = job.get_future();
-    Decoders::Instance().Add(std::move(job));
+    if (_file.empty() || _object.Exists() || _decoding) return;
+    _decoding = std::make_shared<Decoding>(_file);
+    Decoders::Instance().Add(_decoding);
 }
 
 bool Texture::IsReady() const {
-    using namespace std::chrono_literals;
-    return _file.empty() || _object.Exists() ||
-           (_decoding.valid() && _decoding.wait_for(0s) == std::future_status::ready);
+    return _file.empty() || _object.Exists() || (_decoding && _decoding->IsDone());
 }
 
 Texture::Decoded Texture::Decode(Bitmap bitmap) {
@@ -254,15 +289,8 @@ Texture::DecodingPause::~DecodingPause() {
     Decoders::Instance().Pause(-1);
 }
 
-Texture::Decoded Texture::TakeDecoded() const {
-    std::future<Decoded> decoding = std::exchange(_decoding, {});
-    // A worker that has claimed it is at work on it, so waiting is quicker than starting again.
-    if (decoding.valid() && std::exchange(_isClaimed, nullptr)->test_and_set()) return decoding.get();
-    return Decode(ToBitmap());
-}
-
 void Texture::UploadPicture() const {
-    Decoded decoded = TakeDecoded();
+    Decoded decoded = _decoding ? std::exchange(_decoding, nullptr)->Take() : Decode(ToBitmap());
     _isOpaque = decoded.isOpaque;
     _shown = std::move(decoded.shown);
     GLint largest = 0;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <atomic>
-#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -82,12 +80,13 @@ private:
         bool isOpaque = false;
         ShownBlocks shown;
     };
+    class Decoding;
     class Decoders;
 
     Texture(int width, int height) : _width(width), _height(height) {}
     /// Safe on any thread.
     static Decoded Decode(Bitmap bitmap);
-    Decoded TakeDecoded() const;
+
     void Upload() const;
     void UploadPicture() const;
     void UploadCoverageRows() const;
@@ -99,10 +98,8 @@ private:
     Bitmap _bitmap;
     std::vector<uint8_t> _coverage;
 
-    /// Valid from `Prepare` until the picture is sent. Whoever claims the decoding first does it: a worker, or the
-    /// drawing that needs the picture before a worker has started on it.
-    mutable std::future<Decoded> _decoding;
-    mutable std::shared_ptr<std::atomic_flag> _isClaimed;
+    /// From `Prepare` until the picture is sent.
+    mutable std::shared_ptr<Decoding> _decoding;
     mutable ShownBlocks _shown;
     mutable GlObject _object{GlObject::Kind::Texture};
     mutable int _changedTop = 0, _changedBottom = 0;

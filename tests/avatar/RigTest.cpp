@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "avatar/rig/AvatarManager.h"
 #include "avatar/rig/Followers.h"
+#include "avatar/rig/PartsController.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/SpringDynamics.h"
 #include "engine/assets/AssetSource.h"
+#include "engine/render/Texture.h"
 #include "engine/render/model/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "tests/support/TestGame.h"
@@ -23,8 +28,53 @@ protected:
         return rig;
     }
 
+    /// The item worn in that category, which it has not yet shown unless `IsShown`.
+    static Ref<PartsController> Worn(const AvatarController& rig, Parts category) {
+        return rig.GetEquippartsController(category).at(0).PartsDataInfo;
+    }
+    static bool IsShown(const Ref<PartsController>& part) {
+        return part && !part->GetNode().GetBelow<MeshRenderer>()->IsHeld();
+    }
+
     Testing::TestGame _game{{.graphics = false}, {.firstScene = ""}};
 };
+
+TEST_F(RigTest, WhatIsTakenOffStaysInSightUntilWhatReplacesItCanBeShown) {
+    constexpr int Blouse = 10601, Tee = 10602, Camisole = 10603;
+    AvatarController& rig = Take();
+    const AvatarPartsController& parts = rig.PartsController();
+    rig.SetDefaultPartsAll();
+    _game.Step(AvatarPartsController::MostFramesHeld + 1);
+    const Ref<PartsController> blouse = Worn(rig, Parts::Jacket);
+    ASSERT_TRUE(parts.IsOutfitShown() && IsShown(blouse));
+
+    // Ready pictures: at once.
+    rig.EquipParts(Tee, false, PartsMotionType::None);
+    ASSERT_TRUE(rig.IsEquipParts(Tee));
+    for (int wait = 0; wait < 5000 && !Worn(rig, Parts::Jacket)->PreparePictures(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    _game.Step(1);
+    EXPECT_TRUE(parts.IsOutfitShown() && IsShown(Worn(rig, Parts::Jacket)));
+    EXPECT_FALSE(blouse) << "gone once the tee was shown";
+
+    const Texture::DecodingPause paused;
+    const Ref<PartsController> tee = Worn(rig, Parts::Jacket);
+    const size_t objects = rig.GetNode().GetAllBelow<PartsController>().size();
+    rig.EquipParts(Camisole, false, PartsMotionType::None);
+    EXPECT_TRUE(rig.IsEquipParts(Camisole) && !rig.IsEquipParts(Tee));
+    EXPECT_FALSE(parts.IsOutfitShown() || IsShown(Worn(rig, Parts::Jacket)));
+    EXPECT_TRUE(IsShown(tee));
+    _game.Step(1);
+    // A second choice before the first could be shown: the first goes at once, and the tee still waits.
+    rig.EquipParts(Blouse, false, PartsMotionType::None);
+    EXPECT_EQ(rig.GetNode().GetAllBelow<PartsController>().size(), objects + 1);
+    EXPECT_TRUE(IsShown(tee));
+    _game.Step(AvatarPartsController::MostFramesHeld - 1);
+    EXPECT_TRUE(IsShown(tee));
+    _game.Step(1);
+    EXPECT_TRUE(parts.IsOutfitShown() && IsShown(Worn(rig, Parts::Jacket))) << "however long the pictures take";
+    EXPECT_FALSE(tee);
+}
 
 TEST_F(RigTest, AListThatFailsToFillACategoryGetsItsDefault) {
     AvatarController& rig = Take();
@@ -43,9 +93,13 @@ TEST_F(RigTest, AReleasedRigKeepsNothingOfItsItemsAndIsTakenAgain) {
     EXPECT_GT(rig.SpringDynamics().ChainCount(), 0u);
     _game.Step(2);
 
+    // Also while an item waits to be shown.
+    const Texture::DecodingPause paused;
+    rig.EquipParts(10103, false, PartsMotionType::None);
     rig.ReleaseObject();
     EXPECT_EQ(rig.GetNode().GetAllBelow<Component>(true).size(), bare);
     EXPECT_EQ(rig.SpringDynamics().ChainCount(), 0u);
+    EXPECT_TRUE(rig.PartsController().IsOutfitShown());
     EXPECT_EQ(&Take(), &rig);
     EXPECT_EQ(Take(Gender::Male).Gender(), Gender::Male);
     EXPECT_EQ(AvatarManager::Instance()->GetAvatar(Gender::None), nullptr);

@@ -2,6 +2,7 @@
 #include "avatar/rig/PartsController.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/SpringChain.h"
+#include "engine/render/Texture.h"
 #include "engine/render/model/MeshRenderer.h"
 #include "tests/scenarios/DressRoomScenario.h"
 #include "tests/scenarios/FirstStart.h"
@@ -105,6 +106,25 @@ TEST_F(DressRoomScenario, AnItemThatWasNotDownloadedLeavesTheOutfit) {
     const std::vector<int> before = Worn();
     Wear(Parts::Set, 10903);
     EXPECT_EQ(Worn(), before);
+}
+
+TEST_F(DressRoomScenario, LeavingWhileAnItemIsOnItsWayLeavesAWholeDoll) {
+    GoTo(MainType::DressRoom);
+    const std::vector<int> before = Worn();
+    auto paused = std::make_unique<Texture::DecodingPause>();
+    Open(Parts::Set);
+    TapItem(Sundress);
+    GoTo(MainType::Main);
+    paused.reset();
+    GoTo(MainType::DressRoom);
+    Play("wait 0.1");
+    EXPECT_THAT(Worn(), UnorderedElementsAreArray(before));
+    EXPECT_TRUE(Doll().PartsController().IsOutfitShown());
+    size_t objects = 0;
+    for (const EquipPartsInfo& worn : Doll().PartsController().GetEquipPartsList())
+        objects += worn.PartsDataInfo != nullptr;
+    EXPECT_EQ(Doll().GetNode().GetAllBelow<PartsController>().size(), objects);
+    for (const MeshRenderer* mesh : Doll().GetNode().GetAllBelow<MeshRenderer>()) EXPECT_FALSE(mesh->IsHeld());
 }
 
 TEST_F(DressRoomScenario, EveryDownloadedItemHasItsThumbnailAndCanBeWorn) {

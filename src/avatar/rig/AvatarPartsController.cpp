@@ -17,6 +17,23 @@ Parts Without(Parts parts, Parts removed) {
 
 }  // namespace
 
+class AvatarPartsController::Change {
+public:
+    explicit Change(AvatarPartsController& rig) : _rig(rig) { ++_rig._changes; }
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+    ~Change() {
+        if (--_rig._changes > 0 || _rig._leaving.empty()) return;
+        std::erase_if(_rig._arriving, [](const Ref<PartsController>& part) { return !part; });
+        if (!_rig._arriving.empty()) return;
+        _rig.RemoveLeaving();
+        MeshRenderer::ChooseVariants(_rig.GetNode());
+    }
+
+private:
+    AvatarPartsController& _rig;
+};
+
 DESCRIBE_RECORD(DefaultPartsInfo) {
     MEMBERS(index, partsType);
 }
@@ -65,6 +82,7 @@ std::vector<EquipPartsInfo> AvatarPartsController::GetEquipPartsController(Parts
 }
 
 void AvatarPartsController::SetEquip(int costumeIndex) {
+    const Change change(*this);
     const PartsCSVData* row = PartsUtility::GetPartsInfo(costumeIndex);
     if (!row || GetEquipParts(costumeIndex)) return;
     const std::shared_ptr<const Model> model = PartsUtility::GetPartsObject(costumeIndex);
@@ -81,6 +99,7 @@ void AvatarPartsController::SetEquip(int costumeIndex) {
 }
 
 void AvatarPartsController::EquipPartsList(const std::vector<int>& partsList) {
+    const Change change(*this);
     for (const int index : partsList) SetEquip(index);
 
     Parts filled = Parts::None;
@@ -91,6 +110,7 @@ void AvatarPartsController::EquipPartsList(const std::vector<int>& partsList) {
 }
 
 void AvatarPartsController::RemoveParts(int costumeIndex, bool isEquipDefaultParts) {
+    const Change change(*this);
     const EquipPartsInfo* worn = GetEquipParts(costumeIndex);
     if (!worn) return;
     const PartsCSVData& row = *worn->partsData;
@@ -108,10 +128,14 @@ void AvatarPartsController::RemoveParts(int costumeIndex, bool isEquipDefaultPar
 }
 
 void AvatarPartsController::RemoveAllParts() {
+    const Change change(*this);
     while (!_equipPartsList.empty()) TakeOff(_equipPartsList.back().partsData->Index);
+    _arriving.clear();
+    _framesHeld = 0;
 }
 
 void AvatarPartsController::SetDefaultParts(Parts parts) {
+    const Change change(*this);
     for (const DefaultPartsInfo& fallback : _defaultPartsInfoList) {
         if (!Overlap(fallback.partsType, parts)) continue;
         SetEquip(fallback.index);
@@ -121,15 +145,18 @@ void AvatarPartsController::SetDefaultParts(Parts parts) {
 }
 
 void AvatarPartsController::DefaultPartsEquip(Parts parts) {
+    const Change change(*this);
     for (const DefaultPartsInfo& fallback : _defaultPartsInfoList)
         if (fallback.partsType == parts) return SetEquip(fallback.index);
 }
 
 void AvatarPartsController::DefaultPartsEquipAll() {
+    const Change change(*this);
     for (const DefaultPartsInfo& fallback : _defaultPartsInfoList) SetEquip(fallback.index);
 }
 
 void AvatarPartsController::OverlapPartsRemoveAndDefaultPartsEquip(Parts parts) {
+    const Change change(*this);
     Parts bared = Parts::None;
     for (const EquipPartsInfo& worn : GetEquipPartsController(parts)) {
         TakeOff(worn.partsData->Index);
@@ -159,6 +186,12 @@ PartsController& AvatarPartsController::SetPartsObject(const Model& model) {
     part.SetSkinColor(_skinColor);
     for (const Ref<SpringChain>& chain : part.SpringNodeList()) SetSpringNode(*chain);
     if (part.IsSpringNode()) _baseSpringDynamics->SetSimulating(true);
+    // Only in place of something that can stand in for it meanwhile; a doll that is first dressed decodes as it is
+    // first drawn, without holding the pictures of all that it wears at once.
+    if (!_leaving.empty() && !part.PreparePictures()) {
+        part.SetHeld(true);
+        _arriving.emplace_back(&part);
+    }
     return part;
 }
 
@@ -176,7 +209,31 @@ void AvatarPartsController::RemovePartsObject(PartsController* part) {
     if (!part) return;
     for (SpringChain* chain : part->SpringNodeList())
         if (chain) _baseSpringDynamics->RemoveChain(*chain);
-    part->DeleteObject();
+    // What was never in sight goes at once; the rest stays until what comes in its place can be seen.
+    if (std::erase_if(_arriving, [&](const Ref<PartsController>& arriving) { return arriving == part; }) > 0)
+        return part->DeleteObject();
+    _leaving.emplace_back(part);
+}
+
+void AvatarPartsController::OnLateFrame() {
+    if (_arriving.empty()) return;
+    bool isReady = true;
+    for (const Ref<PartsController>& part : _arriving)
+        if (part) isReady = part->PreparePictures() && isReady;
+    if (isReady || _framesHeld++ >= MostFramesHeld) ShowArrivals();
+}
+
+void AvatarPartsController::ShowArrivals() {
+    _framesHeld = 0;
+    for (const Ref<PartsController>& part : std::exchange(_arriving, {}))
+        if (part) part->SetHeld(false);
+    RemoveLeaving();
+    MeshRenderer::ChooseVariants(GetNode());
+}
+
+void AvatarPartsController::RemoveLeaving() {
+    for (const Ref<PartsController>& part : std::exchange(_leaving, {}))
+        if (part) part->DeleteObject();
 }
 
 void AvatarPartsController::TakeOff(int costumeIndex) {

@@ -38,6 +38,8 @@ struct DefaultPartsInfo {
 };
 
 /// Keeps what a rig wears: no two items share a category, and a category that is laid bare gets its default back.
+/// The outfit changes at once; what is seen of it may follow a frame or two later, because an item put on in place of
+/// another stays out of sight until its pictures are decoded, and what it replaced stays in sight until then.
 class AvatarPartsController : public CommonBehaviour {
 public:
     Lumo::Gender Gender() const { return _avatarGender; }
@@ -81,16 +83,28 @@ public:
     /// After an item was put on or taken off, and after a change of skin colour.
     Event<> OutfitChanged;
 
+    /// Whether what it wears is all in sight.
+    bool IsOutfitShown() const { return _arriving.empty(); }
+    /// The most frames drawn without an item that was put on; the next one waits for its pictures.
+    static constexpr int MostFramesHeld = 2;
+
 protected:
     void OnCreated() override { FindBones(); }
+    void OnLateFrame() override;
 
 private:
+    /// Lasts for one outfit operation. The outermost of those under way lets go of what is taken off, unless it waits
+    /// for something that is arriving.
+    class Change;
+
     void FindBones();
     PartsController& SetPartsObject(const Model& model);
     void SetSpringNode(SpringChain& chain);
     void RemovePartsObject(PartsController* part);
     void TakeOff(int costumeIndex);
     void UpdateAvatarHeight();
+    void ShowArrivals();
+    void RemoveLeaving();
 
     Lumo::Gender _avatarGender{};
     std::vector<DefaultPartsInfo> _defaultPartsInfoList;
@@ -106,6 +120,12 @@ private:
     Parts _equipPartsInfo = Parts::None;
     Color _skinColor = Color::White();
     Ref<PartsController> _eyeParts;
+    /// Worn, but held out of sight until their pictures are ready.
+    std::vector<Ref<PartsController>> _arriving;
+    /// Taken off, but in sight until those arriving are shown.
+    std::vector<Ref<PartsController>> _leaving;
+    /// Frames since all was last in sight, and outfit operations under way.
+    int _framesHeld = 0, _changes = 0;
 
     REFLECTED(AvatarPartsController)
 };

@@ -54,6 +54,18 @@ float PartsController::GetPartsHeight(Gender gender) const {
     return gender == Gender::Female ? 0.033f : 0.02f;
 }
 
+bool PartsController::PreparePictures() const {
+    bool isReady = true;
+    for (const MeshRenderer* mesh : _meshes)
+        if (mesh) isReady = mesh->PreparePictures() && isReady;
+    return isReady;
+}
+
+void PartsController::SetHeld(bool held) {
+    for (MeshRenderer* mesh : _meshes)
+        if (mesh) mesh->SetHeld(held);
+}
+
 void PartsController::SetSkinColor(const Color& color) {
     for (MeshRenderer* mesh : _meshes)
         if (mesh && mesh->GetMaterial().GetFloat(Material::UsesSkinColorName) >= 1) mesh->SetColor(color);

@@ -30,6 +30,11 @@ public:
     /// How far it lifts a doll of that gender, in metres.
     float GetPartsHeight(Gender gender) const;
 
+    /// Starts decoding its pictures on a worker; whether they are all ready to draw.
+    bool PreparePictures() const;
+    /// Keeps it out of sight, or brings it back.
+    void SetHeld(bool held);
+
     /// Tints the meshes that show skin.
     void SetSkinColor(const Color& color);
     /// Closes the eyes for a moment.

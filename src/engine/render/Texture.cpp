@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "engine/assets/AssetSource.h"
 
@@ -61,6 +66,101 @@ GLuint SamplerFor(bool repeats, bool reduced) {
 }
 
 }  // namespace
+
+/// A decoding that `Prepare` asked for. Whoever claims it first does it: a worker, or the drawing that needs the
+/// picture before a worker has started on it.
+class Texture::Decoding {
+public:
+    explicit Decoding(std::string file) : _file(std::move(file)) {}
+
+    /// On a worker.
+    void Run() {
+        if (!Claim()) return;
+        Decoded decoded = Decode(Bitmap::Decode(_file).value_or(Bitmap()));
+        // Told while locked, because the drawing may let go of this as soon as it has the result.
+        const std::lock_guard lock(_mutex);
+        _result = std::move(decoded);
+        _done.notify_all();
+    }
+
+    bool IsDone() {
+        const std::lock_guard lock(_mutex);
+        return _result.has_value();
+    }
+
+    /// Waits for a worker that has started; decodes at once where none has.
+    Decoded Take() {
+        if (Claim()) return Decode(Bitmap::Decode(_file).value_or(Bitmap()));
+        std::unique_lock lock(_mutex);
+        _done.wait(lock, [&] { return _result.has_value(); });
+        return std::move(*_result);
+    }
+
+private:
+    bool Claim() {
+        const std::lock_guard lock(_mutex);
+        return !std::exchange(_isClaimed, true);
+    }
+
+    const std::string _file;
+    std::mutex _mutex;
+    std::condition_variable _done;
+    bool _isClaimed = false;
+    std::optional<Decoded> _result;
+};
+
+/// Runs decodings away from the frame, in the order they were asked for. Two threads, because the renderer keeps the
+/// other cores busy. What is still queued at the end of the program is dropped.
+class Texture::Decoders {
+public:
+    static Decoders& Instance() {
+        static Decoders decoders;
+        return decoders;
+    }
+
+    void Add(std::shared_ptr<Decoding> decoding) {
+        {
+            const std::lock_guard lock(_mutex);
+            _queue.push_back(std::move(decoding));
+        }
+        _wake.notify_one();
+    }
+
+    void Pause(int change) {
+        {
+            const std::lock_guard lock(_mutex);
+            _pauses += change;
+        }
+        _wake.notify_all();
+    }
+
+private:
+    Decoders() {
+        for (std::jthread& thread : _threads) thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
+    }
+
+    void Serve(const std::stop_token& stop) {
+        for (;;) {
+            std::shared_ptr<Decoding> decoding;
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, stop, [&] { return !_queue.empty() && _pauses == 0; });
+                if (stop.stop_requested()) return;
+                decoding = std::move(_queue.front());
+                _queue.pop_front();
+            }
+            // Unless its picture has gone meanwhile.
+            if (decoding.use_count() > 1) decoding->Run();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::deque<std::shared_ptr<Decoding>> _queue;
+    int _pauses = 0;
+    // Last, so that the threads have ended before the rest goes.
+    std::jthread _threads[2];
+};
 
 ShownBlocks ShownBlocks::Of(const Bitmap& bitmap) {
     const int width = bitmap.Width(), height = bitmap.Height();
@@ -157,20 +257,53 @@ void Texture::Upload() const {
     _changedBottom = _height;
 }
 
-void Texture::UploadPicture() const {
-    Bitmap bitmap = ToBitmap();
+void Texture::Prepare() const {
+    if (_file.empty() || _object.Exists() || _decoding) return;
+    _decoding = std::make_shared<Decoding>(_file);
+    Decoders::Instance().Add(_decoding);
+}
+
+bool Texture::IsReady() const {
+    return _file.empty() || _object.Exists() || (_decoding && _decoding->IsDone());
+}
+
+Texture::Decoded Texture::Decode(Bitmap bitmap) {
     if (bitmap.Empty()) bitmap = Bitmap(1, 1);
+    Decoded decoded{.isOpaque = bitmap.IsOpaque()};
+    if (!decoded.isOpaque) {
+        decoded.shown = ShownBlocks::Of(bitmap);
+        Premultiply(bitmap);
+    }
+    // The levels are made here, because a software renderer takes a whole frame's time to make them.
+    decoded.levels.push_back(std::move(bitmap));
+    while (decoded.levels.back().Width() > 1 || decoded.levels.back().Height() > 1)
+        decoded.levels.push_back(NextLevel(decoded.levels.back()));
+    return decoded;
+}
+
+Texture::DecodingPause::DecodingPause() {
+    Decoders::Instance().Pause(1);
+}
+
+Texture::DecodingPause::~DecodingPause() {
+    Decoders::Instance().Pause(-1);
+}
+
+void Texture::UploadPicture() const {
+    Decoded decoded = _decoding ? std::exchange(_decoding, nullptr)->Take() : Decode(ToBitmap());
+    _isOpaque = decoded.isOpaque;
+    _shown = std::move(decoded.shown);
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    while (std::max(bitmap.Width(), bitmap.Height()) > std::max(largest, 1)) bitmap = bitmap.Halved();
-    _isOpaque = bitmap.IsOpaque();
-    _shown = _isOpaque ? ShownBlocks() : ShownBlocks::Of(bitmap);
-    if (!_isOpaque) Premultiply(bitmap);
-    // The levels are made here, because a software renderer takes a whole frame's time to make them.
-    for (int level = 0;; ++level, bitmap = NextLevel(bitmap)) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.Pixels().data());
-        if (bitmap.Width() == 1 && bitmap.Height() == 1) break;
+    size_t first = 0;
+    while (first + 1 < decoded.levels.size() &&
+           std::max(decoded.levels[first].Width(), decoded.levels[first].Height()) > std::max(largest, 1)) {
+        ++first;
+    }
+    for (size_t level = first; level < decoded.levels.size(); ++level) {
+        const Bitmap& bitmap = decoded.levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level - first), GL_RGBA8, bitmap.Width(), bitmap.Height(), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
     }
     _hasLevels = true;
 }

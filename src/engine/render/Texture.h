@@ -30,6 +30,7 @@ struct ShownBlocks {
 };
 
 /// A picture to draw with. It is decoded and sent to the graphics context when first drawn, so logic needs neither.
+/// Or it is decoded beforehand on a worker, so that its first drawing only sends it.
 /// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.
 class Texture {
 public:
@@ -51,6 +52,19 @@ public:
     void SetRepeats(bool repeats) { _repeats = repeats; }
     bool Repeats() const { return _repeats; }
 
+    /// Starts decoding the picture, with its smaller levels, on a worker. Nothing unless it is still to be decoded.
+    void Prepare() const;
+    /// Whether drawing it would not decode it: it has been sent, its decoding has ended, or it needs none.
+    bool IsReady() const;
+    /// For tests: while one lasts, the workers start on nothing, and what was to be prepared is decoded when drawn.
+    class DecodingPause {
+    public:
+        DecodingPause();
+        ~DecodingPause();
+        DecodingPause(const DecodingPause&) = delete;
+        DecodingPause& operator=(const DecodingPause&) = delete;
+    };
+
     /// For the renderer: puts the texture, premultiplied, on a texture unit. `reduced` adds its smaller levels.
     void Bind(int unit, bool reduced) const;
     /// For the renderer: whether no pixel is transparent. It decodes the picture.
@@ -59,7 +73,20 @@ public:
     const ShownBlocks& Shown() const;
 
 private:
+    /// A picture ready to be sent: premultiplied, with all its levels.
+    struct Decoded {
+        /// From the full size down to one pixel.
+        std::vector<Bitmap> levels;
+        bool isOpaque = false;
+        ShownBlocks shown;
+    };
+    class Decoding;
+    class Decoders;
+
     Texture(int width, int height) : _width(width), _height(height) {}
+    /// Safe on any thread.
+    static Decoded Decode(Bitmap bitmap);
+
     void Upload() const;
     void UploadPicture() const;
     void UploadCoverageRows() const;
@@ -71,6 +98,8 @@ private:
     Bitmap _bitmap;
     std::vector<uint8_t> _coverage;
 
+    /// From `Prepare` until the picture is sent.
+    mutable std::shared_ptr<Decoding> _decoding;
     mutable ShownBlocks _shown;
     mutable GlObject _object{GlObject::Kind::Texture};
     mutable int _changedTop = 0, _changedBottom = 0;

@@ -1,8 +1,11 @@
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/model/Model.h"
 #include "engine/render/model/SkinnedMeshRenderer.h"
 #include "tests/engine/render/RenderStage.h"
@@ -104,6 +107,33 @@ TEST_F(Models, TintOnlyTheirSkinAndBlinkEachByItself) {
     EXPECT_EQ(Seen(-0.6f, 0.795f), White) << "the clone";
 }
 
+TEST_F(Models, DecodeTheirPicturesBeforehandAndStayOutOfSightWhileHeld) {
+    auto paused = std::make_unique<Texture::DecodingPause>();
+    Node& holder = AddCard(*card);
+    MeshRenderer& early = *holder.GetBelow<MeshRenderer>();
+    EXPECT_FALSE(early.PreparePictures());
+    early.SetHeld(true);
+    EXPECT_EQ(Seen(0.4f, 0.4f), Black);
+    paused.reset();
+    for (int wait = 0; wait < 5000 && !early.PreparePictures(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(early.PreparePictures());
+    early.SetHeld(false);
+    early.GetMaterial().SetFloat("_Blink", 0);
+    EXPECT_EQ(Seen(0.4f, 0.4f), Blue) << "its blink, prepared with it";
+    holder.Destroy();
+
+    // Drawing does not wait for a worker that has not started.
+    paused = std::make_unique<Texture::DecodingPause>();
+    const std::shared_ptr<Model> late = Model::FromGlb(CardFile());
+    MeshRenderer& waiting = *AddCard(*late).GetBelow<MeshRenderer>();
+    EXPECT_FALSE(waiting.PreparePictures());
+    EXPECT_EQ(Seen(0.4f, 0.4f), White);
+    waiting.GetMaterial().SetFloat("_Blink", 0);
+    EXPECT_EQ(Seen(0.4f, 0.4f), Blue);
+    EXPECT_TRUE(waiting.PreparePictures()) << "both are sent";
+}
+
 TEST_F(Models, FollowAnotherSkeletonByNameAndOutliveIt) {
     auto& renderer = *AddCard(*card).GetBelow<SkinnedMeshRenderer>();
     Node& rig = Build("[{rotation: [0, 180, 0], children: [{name: Arm, position: [-0.2, -0.9, 0]}]}]");
@@ -146,6 +176,7 @@ TEST_F(Models, AreRefusedOrDrawnWhateverTheDamage) {
         if (round % 10 == 0) file.resize(random() % file.size());
         try {
             Node& holder = AddCard(*Model::FromGlb(file));
+            if (round % 2 == 0) holder.GetBelow<MeshRenderer>()->PreparePictures();
             world.Step(0.01f, Renderer::DrawFrame);
             holder.Destroy();
         } catch (const DataError&) {

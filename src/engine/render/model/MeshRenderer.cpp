@@ -114,6 +114,7 @@ void MeshRenderer::ChooseVariants(const Node& root) {
     std::erase_if(renderers, [](const MeshRenderer* renderer) { return !renderer->Source(); });
     std::set<std::string> marks;
     for (const MeshRenderer* renderer : renderers) {
+        if (renderer->_isHeld) continue;
         if (const Value& mark = renderer->_model->extras["mark"]; mark.IsText()) marks.insert(mark.AsText());
     }
     for (MeshRenderer* renderer : renderers) {
@@ -121,6 +122,20 @@ void MeshRenderer::ChooseVariants(const Node& root) {
         if (with.IsText()) renderer->SetEnabled(marks.contains(with.AsText()));
         if (without.IsText()) renderer->SetEnabled(!marks.contains(without.AsText()));
     }
+}
+
+bool MeshRenderer::PreparePictures() const {
+    if (!GetMesh()) return true;
+    bool isReady = true;
+    for (const Mesh::Section& section : GetMesh()->sections) {
+        for (const auto* texture :
+             {&section.surface.texture, &section.surface.blinkTexture, &section.surface.skinMask}) {
+            if (!*texture) continue;
+            (*texture)->Prepare();
+            isReady = isReady && (*texture)->IsReady();
+        }
+    }
+    return isReady;
 }
 
 int MeshRenderer::BlendOrder() const {

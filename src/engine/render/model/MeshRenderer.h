@@ -29,8 +29,16 @@ public:
     Bounds WorldBounds();
 
     /// Lets the models below `root` adapt to each other. One whose scene has the extras {"mark": "hat"} switches on the
-    /// meshes whose nodes have {"with": "hat"}, and switches off those with {"without": "hat"}.
+    /// meshes whose nodes have {"with": "hat"}, and switches off those with {"without": "hat"}. Held meshes mark
+    /// nothing.
     static void ChooseVariants(const Node& root);
+
+    /// Starts decoding its pictures on a worker; whether they are all ready to draw.
+    bool PreparePictures() const;
+    /// While it is held no camera draws it: for what is to appear only once its pictures are ready.
+    void SetHeld(bool held) { _isHeld = held; }
+    bool IsHeld() const { return _isHeld; }
+    bool IsSeenBy(const Camera* camera) const override { return !_isHeld && Drawable::IsSeenBy(camera); }
 
     bool IsSpatial() const override { return true; }
     int BlendOrder() const override;
@@ -78,7 +86,7 @@ private:
     MeshBuffers _buffers;
     Placement _placement{};
     Tints _tints;
-    bool _isInView = false;
+    bool _isInView = false, _isHeld = false;
 
     REFLECTED(MeshRenderer)
 };

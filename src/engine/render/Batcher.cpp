@@ -18,6 +18,8 @@ constexpr float PixelsWorthACall = 40000;
 /// With more texels than this to a pixel, plain filtering would skip some, and the smaller levels are used.
 constexpr float MostTexelsPerPixel = 3;
 constexpr float Far = 1e9f;
+/// How many batches may wait at once, and how far back a piece looks for one to join.
+constexpr size_t MostWaiting = 16, FarthestBack = 8;
 
 Pixel Premultiplied(Pixel color, const Paint& paint) {
     const float alpha = Clamp01(color.a / 255.f * paint.tint.a), scale = alpha / 255;
@@ -46,19 +48,40 @@ void Batcher::Begin(const Mat4& viewProjection, Vec2 pixelSize) {
     _viewProjection = viewProjection;
     _pixelSize = pixelSize;
     _clips.assign(1, {{{0, 0}, pixelSize}});
-    _vertices.clear();
+    _waiting = 0;
 }
 
 void Batcher::Draw(std::span<const QuadVertex> quads, const Mat4& toWorld, const Paint& paint) {
     if (paint.tint.a <= 0 || IsClippedAway()) return;
     const Piece piece = Stage(quads, toWorld, paint);
     if (_staged.empty()) return;
-    if (!CanJoin(piece, paint.depthTested)) Flush();
-    Commit(piece, paint.depthTested);
     // Upright quads of one piece do not overlap, so an area as large as the view's is all of it.
     constexpr float Tolerance = 0.5f;
-    _hasCovered |= piece.opaque && piece.upright && !paint.depthTested && _clips.back().maskDepth == 0 &&
-                   piece.area >= _pixelSize.x * _pixelSize.y - Tolerance;
+    const bool covers = piece.opaque && piece.upright && !paint.depthTested && _clips.back().maskDepth == 0 &&
+                        piece.area >= _pixelSize.x * _pixelSize.y - Tolerance;
+    // Nothing that waits could show through it.
+    if (covers) _waiting = 0;
+    Place(piece, paint.depthTested);
+    _hasCovered |= covers;
+}
+
+/// In the batch where it costs least, of those that it would not be drawn before something that it overlaps.
+void Batcher::Place(const Piece& piece, bool depthTested) {
+    Batch* best = nullptr;
+    float least = PixelsWorthACall;
+    for (size_t i = _waiting; i-- > 0 && _waiting - i <= FarthestBack;) {
+        Batch& batch = _batches[i];
+        if (const float cost = CostOfJoining(batch, piece, depthTested); cost < least) {
+            best = &batch;
+            least = cost;
+        }
+        if (std::any_of(batch.boxes.begin(), batch.boxes.end(),
+                        [&](const Box& box) { return box.Within(piece.box).Area() > 0; })) {
+            break;
+        }
+    }
+    if (!best && _waiting == MostWaiting) Flush();
+    Commit(best ? *best : NewBatch(), piece, depthTested);
 }
 
 void Batcher::PushClip(const Rect& rect, const Mat4& toWorld) {
@@ -77,8 +100,7 @@ void Batcher::PushMask(std::span<const QuadVertex> quads, const Mat4& toWorld, c
     const Piece piece = Stage(quads, toWorld, {.texture = texture});
     Clip clip = {{}, _clips.back().maskDepth};
     if (!_staged.empty()) {
-        Commit(piece, false);
-        Submit(Stencil::Raise);
+        SubmitAlone(piece, Stencil::Raise);
         clip = {{glm::floor(piece.box.min), glm::ceil(piece.box.max)}, clip.maskDepth + 1};
     }
     _clips.push_back(clip);
@@ -93,8 +115,7 @@ void Batcher::Pop() {
         for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
             _staged.push_back({Vec4(corner, 0, 1), {}, {255, 255, 255, 255}, 0});
         }
-        Commit({}, false);
-        Submit(Stencil::Lower);
+        SubmitAlone({}, Stencil::Lower);
     }
     _clips.pop_back();
 }
@@ -231,47 +252,63 @@ bool Batcher::IsReduced(const Texture& texture, const Vertex* quad) const {
     return isReducedToward(quad[1]) && isReducedToward(quad[3]);
 }
 
-int Batcher::FindSlot(const Slot& slot) const {
-    const auto end = _slots.begin() + _slotCount;
-    const auto found = std::find(_slots.begin(), end, slot);
-    return found == end ? -1 : static_cast<int>(found - _slots.begin());
+int Batcher::Batch::FindSlot(const Slot& slot) const {
+    const auto end = slots.begin() + slotCount;
+    const auto found = std::find(slots.begin(), end, slot);
+    return found == end ? -1 : static_cast<int>(found - slots.begin());
 }
 
-/// Every pixel of a batch pays for all its textures and for its blending, so a large piece is better off alone.
-bool Batcher::CanJoin(const Piece& piece, bool depthTested) const {
-    if (_vertices.empty()) return true;
+/// Every pixel of a batch pays for all its textures and for its blending, so a large piece is better off alone. In
+/// texture fetches, as `PixelsWorthACall` counts them; infinite where it cannot join.
+float Batcher::CostOfJoining(const Batch& batch, const Piece& piece, bool depthTested) const {
     const bool hasTexture = piece.slot.texture != nullptr;
-    const bool addsTexture = hasTexture && FindSlot(piece.slot) < 0;
-    if (depthTested != _depthTested || _slotCount + addsTexture > MaxTextures) return false;
-    const int extraForPiece = _slotCount + addsTexture - hasTexture + (piece.opaque && !_opaque);
-    const int extraForBatch = addsTexture + (_opaque && !piece.opaque);
-    return piece.area * static_cast<float>(extraForPiece) + _area * static_cast<float>(extraForBatch) <
-           PixelsWorthACall;
+    const bool addsTexture = hasTexture && batch.FindSlot(piece.slot) < 0;
+    if (depthTested != batch.depthTested || batch.slotCount + addsTexture > MaxTextures) return Far;
+    const int extraForPiece = batch.slotCount + addsTexture - hasTexture + (piece.opaque && !batch.opaque);
+    const int extraForBatch = addsTexture + (batch.opaque && !piece.opaque);
+    return piece.area * static_cast<float>(extraForPiece) + batch.area * static_cast<float>(extraForBatch);
 }
 
-void Batcher::Commit(const Piece& piece, bool depthTested) {
-    if (_vertices.empty()) {
-        _slotCount = 0;
-        _area = 0;
-        _opaque = true;
-        _hasPlainQuads = false;
-        _depthTested = depthTested;
-    }
-    int slot = FindSlot(piece.slot);
+Batcher::Batch& Batcher::NewBatch() {
+    if (_waiting == _batches.size()) _batches.emplace_back();
+    Batch& batch = _batches[_waiting++];
+    batch.vertices.clear();
+    batch.boxes.clear();
+    batch.slotCount = 0;
+    batch.area = 0;
+    batch.opaque = true;
+    batch.hasPlainQuads = false;
+    return batch;
+}
+
+void Batcher::Commit(Batch& batch, const Piece& piece, bool depthTested) {
+    if (batch.vertices.empty()) batch.depthTested = depthTested;
+    int slot = batch.FindSlot(piece.slot);
     if (!piece.slot.texture) {
-        _hasPlainQuads = true;
+        batch.hasPlainQuads = true;
     } else if (slot < 0) {
-        slot = _slotCount++;
-        _slots[slot] = piece.slot;
+        slot = batch.slotCount++;
+        batch.slots[slot] = piece.slot;
     }
     for (Vertex& vertex : _staged) vertex.slot = static_cast<float>(slot);
-    _vertices.insert(_vertices.end(), _staged.begin(), _staged.end());
-    _area += piece.area;
-    _opaque &= piece.opaque;
+    batch.vertices.insert(batch.vertices.end(), _staged.begin(), _staged.end());
+    batch.boxes.push_back(piece.box);
+    batch.area += piece.area;
+    batch.opaque &= piece.opaque;
 }
 
 void Batcher::Flush() {
-    if (!_vertices.empty()) Submit(Stencil::Test);
+    for (size_t i = 0; i < _waiting; ++i) Submit(_batches[i], Stencil::Test);
+    _waiting = 0;
+}
+
+/// Draws what is staged at once, after all that waits.
+void Batcher::SubmitAlone(const Piece& piece, Stencil stencil) {
+    Flush();
+    Batch& batch = NewBatch();
+    Commit(batch, piece, false);
+    Submit(batch, stencil);
+    _waiting = 0;
 }
 
 void Batcher::BeginRehearsal() {
@@ -281,7 +318,7 @@ void Batcher::BeginRehearsal() {
 }
 
 void Batcher::EndRehearsal() {
-    _vertices.clear();
+    _waiting = 0;
     _isRehearsal = false;
 }
 
@@ -289,20 +326,19 @@ bool Batcher::TakeCover() {
     return std::exchange(_hasCovered, false);
 }
 
-void Batcher::Submit(Stencil stencil) {
-    if (_isRehearsal) return _vertices.clear();
-    uint32_t features = (1u << _slotCount) - 1;
-    if (_hasPlainQuads && _slotCount > 0) features |= Shader::PlainQuads;
+void Batcher::Submit(const Batch& batch, Stencil stencil) {
+    if (_isRehearsal) return;
+    uint32_t features = (1u << batch.slotCount) - 1;
+    if (batch.hasPlainQuads && batch.slotCount > 0) features |= Shader::PlainQuads;
     if (stencil == Stencil::Raise) features |= Shader::CutOut;
     Shader::Use(Shader::Family::Quad, features);
-    for (int i = 0; i < _slotCount; ++i) _slots[i].texture->Bind(i, _slots[i].reduced);
-    SetState(stencil);
-    UploadVertices();
+    for (int i = 0; i < batch.slotCount; ++i) batch.slots[i].texture->Bind(i, batch.slots[i].reduced);
+    SetState(batch, stencil);
+    UploadVertices(batch.vertices);
 
-    const size_t triangles = _vertices.size() / 2;
+    const size_t triangles = batch.vertices.size() / 2;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles * 3), GL_UNSIGNED_INT, nullptr);
     Renderer::CountDraw(triangles);
-    _vertices.clear();
 
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
@@ -310,11 +346,11 @@ void Batcher::Submit(Stencil stencil) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Batcher::SetState(Stencil stencil) const {
+void Batcher::SetState(const Batch& batch, Stencil stencil) const {
     const Clip& clip = _clips.back();
     const auto turn = [](GLenum switchName, bool on) { on ? glEnable(switchName) : glDisable(switchName); };
-    turn(GL_BLEND, !_opaque);
-    turn(GL_DEPTH_TEST, _depthTested);
+    turn(GL_BLEND, !batch.opaque);
+    turn(GL_DEPTH_TEST, batch.depthTested);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     if (_clips.size() > 1) {
@@ -332,7 +368,7 @@ void Batcher::SetState(Stencil stencil) const {
     turn(GL_SAMPLE_ALPHA_TO_COVERAGE, stencil == Stencil::Raise);
 }
 
-void Batcher::UploadVertices() {
+void Batcher::UploadVertices(const std::vector<Vertex>& vertices) {
     const bool isNew = _vertexArray.Create();
     _vertexBuffer.Create();
     glBindVertexArray(_vertexArray.Name());
@@ -346,10 +382,10 @@ void Batcher::UploadVertices() {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
         _indexedQuads = 0;
     }
-    glBufferData(GL_ARRAY_BUFFER, std::span(_vertices).size_bytes(), _vertices.data(), GL_STREAM_DRAW);
-    if (_vertices.size() / 4 <= _indexedQuads) return;
+    glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    if (vertices.size() / 4 <= _indexedQuads) return;
 
-    _indexedQuads = std::max<size_t>(_vertices.size() / 2, 1024);
+    _indexedQuads = std::max<size_t>(vertices.size() / 2, 1024);
     std::vector<uint32_t> indices;
     for (uint32_t quad = 0; quad < _indexedQuads; ++quad) {
         for (const uint32_t corner : {0, 1, 2, 2, 3, 0}) indices.push_back(quad * 4 + corner);

@@ -37,8 +37,9 @@ struct Paint {
     bool depthTested = false;
 };
 
-/// Draws flat quads in the order given, in as few calls as is worth while. It drops what is transparent, off screen
-/// or clipped away, and does not blend what is opaque.
+/// Draws flat quads as if in the order given, in as few calls as is worth while: a quad may join the batch of an
+/// earlier one when it overlaps nothing drawn in between. It drops what is transparent, off screen, clipped away or
+/// covered before it is drawn, and does not blend what is opaque.
 class Batcher {
 public:
     void Draw(std::span<const QuadVertex> quads, const Mat4& toWorld, const Paint& paint);
@@ -96,6 +97,18 @@ private:
         bool opaque = true, upright = true;
         Slot slot;
     };
+    /// Quads that are drawn in one call.
+    struct Batch {
+        int FindSlot(const Slot& slot) const;
+
+        std::vector<Vertex> vertices;
+        /// Those of its pieces, which nothing placed in a later batch may overlap.
+        std::vector<Box> boxes;
+        std::array<Slot, MaxTextures> slots;
+        int slotCount = 0;
+        float area = 0;
+        bool opaque = true, depthTested = false, hasPlainQuads = false;
+    };
     enum class Stencil { Test, Raise, Lower };
     /// Shown blocks side by side in one row of blocks, from `first` up to `end`.
     struct Run {
@@ -113,12 +126,14 @@ private:
     void StageShownParts(const Vertex* quad, const ShownBlocks& blocks, Piece& piece);
     void StagePart(const Vertex* quad, Vec2 from, Vec2 to, Piece& piece);
     bool IsReduced(const Texture& texture, const Vertex* quad) const;
-    bool CanJoin(const Piece& piece, bool depthTested) const;
-    int FindSlot(const Slot& slot) const;
-    void Commit(const Piece& piece, bool depthTested);
-    void Submit(Stencil stencil);
-    void SetState(Stencil stencil) const;
-    void UploadVertices();
+    void Place(const Piece& piece, bool depthTested);
+    float CostOfJoining(const Batch& batch, const Piece& piece, bool depthTested) const;
+    Batch& NewBatch();
+    void Commit(Batch& batch, const Piece& piece, bool depthTested);
+    void SubmitAlone(const Piece& piece, Stencil stencil);
+    void Submit(const Batch& batch, Stencil stencil);
+    void SetState(const Batch& batch, Stencil stencil) const;
+    void UploadVertices(const std::vector<Vertex>& vertices);
 
     Mat4 _viewProjection;
     Vec2 _pixelSize;
@@ -127,12 +142,9 @@ private:
     std::vector<QuadVertex> _scratch;
     std::vector<Run> _runs, _openRuns;
 
-    // The batch that is waiting.
-    std::vector<Vertex> _vertices;
-    std::array<Slot, MaxTextures> _slots;
-    int _slotCount = 0;
-    float _area = 0;
-    bool _opaque = false, _depthTested = false, _hasPlainQuads = false;
+    /// Those that wait are the first `_waiting`, in the order they draw. The rest keep their memory for later.
+    std::vector<Batch> _batches;
+    size_t _waiting = 0;
     bool _isRehearsal = false, _hasCovered = false;
 
     GlObject _vertexArray{GlObject::Kind::VertexArray};

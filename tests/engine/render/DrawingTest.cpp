@@ -105,6 +105,37 @@ TEST_F(Drawing, DrawsOnlyThePartsOfAPictureThatCanShow) {
     EXPECT_EQ(Renderer::Drawn().drawCalls, 1u);
 }
 
+TEST_F(Drawing, DrawsAQuadWithAnEarlierBatchWhenNothingInBetweenOverlapsIt) {
+    // Cards of one texture with pictures on them, and a banner between the third and fourth: five textures in all,
+    // more than one batch holds.
+    const Pixel colors[] = {Green, Blue, White};
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const Pixel color : colors) pictures.push_back(Texture::FromBitmap(Bitmap(2, 2, color)));
+    const auto card = Texture::FromBitmap(Bitmap(2, 2, Red)), banner = Texture::FromBitmap(Bitmap(2, 2, Black));
+    const auto cell = [](int i, float inset) {
+        return Rect{-1 + (i % 3) * 0.6f + inset, -1 + (i / 3) * 0.6f + inset, 0.6f - 2 * inset, 0.6f - 2 * inset};
+    };
+    AddPainter([&](Batcher& batcher) {
+        for (int i = 0; i < 6; ++i) {
+            if (i == 3) batcher.Draw(Quad({-1, 0.4f, 2, 0.6f}), Mat4(1), {banner.get()});
+            batcher.Draw(Quad(cell(i, 0)), Mat4(1), {card.get()});
+            batcher.Draw(Quad(cell(i, 0.2f)), Mat4(1), {pictures[i % 3].get()});
+        }
+        // Over the banner, so they cannot go back to the first batch.
+        batcher.Draw(Quad({-1, 0.9f, 0.4f, 0.1f}), Mat4(1), {card.get()});
+        Fill(batcher, {0, 0.9f, 1, 0.1f}, Green);
+    });
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 corner = cell(i, 0).Min();
+        EXPECT_EQ(Seen(corner.x + 0.05f, corner.y + 0.05f), Red) << i;
+        EXPECT_EQ(Seen(corner.x + 0.3f, corner.y + 0.3f), colors[i % 3]) << i;
+    }
+    EXPECT_EQ(Seen(-0.9f, 0.5f), Black);
+    EXPECT_EQ(Seen(-0.9f, 0.95f), Red);
+    EXPECT_EQ(Seen(0.5f, 0.95f), Green);
+    EXPECT_EQ(Renderer::Drawn().drawCalls, 2u);
+}
+
 TEST_F(Drawing, NestsClipsAndMasksAndLeavesNoTraceOfThem) {
     Bitmap upperHalf(2, 16);
     upperHalf.Paste(Bitmap(2, 8, White), 0, 0);

@@ -174,6 +174,17 @@ TEST_F(Drawing, SkipsWhatAnOpaqueSheetHidesWhileItDoes) {
     EXPECT_EQ(Renderer::Drawn().triangles, 4u);
 }
 
+TEST_F(Drawing, DropsWhatASheetCoversBeforeItIsDrawn) {
+    AddPainter([](Batcher& batcher) {
+        Fill(batcher, {-1, -1, 1, 1}, Red);
+        Fill(batcher, Everything, Green);
+        Fill(batcher, {0, 0, 1, 1}, Blue);
+    });
+    EXPECT_EQ(Seen(-0.5f, -0.5f), Green);
+    EXPECT_EQ(Seen(0.5f, 0.5f), Blue);
+    EXPECT_EQ(Renderer::Drawn().triangles, 4u) << "the covered quad was drawn";
+}
+
 TEST_F(Drawing, StandsAModelBetweenCanvases) {
     Painter& front = AddSheet({-1, -1, 1, 2}, Green, -2);
     Painter& back = AddSheet(Everything, Blue, 2);

@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 
+#include <set>
+
 #include "avatar/MainSceneAvatarController.h"
 #include "core/CommonUtility.h"
 #include "core/GameManager.h"
@@ -7,8 +9,10 @@
 #include "data/TimeUtility.h"
 #include "data/csv/CSVAssetLoader.h"
 #include "data/saves/OffLineDataManager.h"
+#include "data/saves/OffLineDataUtility.h"
 #include "data/settings/OptionDataManager.h"
 #include "data/tables/CSVDataManager.h"
+#include "data/text/LanguageUtility.h"
 #include "delivery/analytics/AnalyticsManager.h"
 #include "delivery/bundles/ResourceLoad.h"
 #include "delivery/login/LoginManager.h"
@@ -25,6 +29,7 @@
 #include "scenes/start/PushAgreePop.h"
 #include "scenes/start/VersionUpdatePopup.h"
 #include "ui/messages/CommonUISystem.h"
+#include "ui/messages/MessageBoxUtility.h"
 #include "ui/widgets/CommonButton.h"
 #include "unlocks/ads/HouseAdvertisement.h"
 
@@ -37,6 +42,23 @@ void WireData() {
     GameManager::StartUp.loadSaves = [] { OffLineDataManager::Instance().LoadOffLineData(); };
     GameManager::StartUp.recordFirstRun = [] { OffLineDataManager::Instance().StampFirstRun(); };
     GameManager::StartUp.recordStartTime = TimeUtility::InitTime;
+}
+
+/// A save that the device refuses (a full or read-only storage) is told, so that the player does not take a look or
+/// a fan count for kept. Once is enough while any file is still refused, until the next scene.
+void WireRefusedSaves() {
+    static std::set<std::string> refused;
+    SceneControllManager::SceneShown.Add(nullptr, [](const std::string&) { refused.clear(); });
+    OffLineDataUtility::Saved.Clear();
+    OffLineDataUtility::Saved.Add(nullptr, [](const std::string& file, bool isSaved) {
+        if (isSaved) {
+            refused.erase(file);
+            return;
+        }
+        const bool isFirst = refused.empty();
+        refused.insert(file);
+        if (isFirst) MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_MSG_NOT_SAVED"));
+    });
 }
 
 CSVAssetLoader::Text TextOf(const std::shared_ptr<TextAsset>& asset) {
@@ -130,6 +152,7 @@ void WireHub() {
 
 void WireFloors() {
     WireData();
+    WireRefusedSaves();
     CommonUISystem::ServeScenes();
     WireDelivery();
     WireHouseAdvertisement();

@@ -1,5 +1,7 @@
 #include "tests/drive/Monkey.h"
 
+#include <algorithm>
+
 #include "engine/widgets/WidgetProbe.h"
 #include "tests/drive/GameView.h"
 #include "tests/drive/RunningGame.h"
@@ -20,7 +22,12 @@ void Monkey::Act() {
     std::vector<WidgetProbe::Target> targets;
     _game.WaitUntil("anything to touch", [&] { return !(targets = WidgetProbe::Targets()).empty(); });
     if (GameView::IsAskingToQuit()) {
-        _hand.PressBack();
+        // Never the confirmation. The back key does not reach the question while a pop-up that must be answered
+        // opened above it on the stack, so the question's other buttons are tapped too.
+        std::erase_if(targets, [](const WidgetProbe::Target& target) {
+            return std::ranges::count(target.handlers, "MessageBox.ClickConfirmBtn") > 0;
+        });
+        targets.empty() || Below(2) == 0 ? _hand.PressBack() : _hand.Tap(targets[Below(targets.size())].point);
     } else {
         Gesture(targets[Below(targets.size())].point);
     }

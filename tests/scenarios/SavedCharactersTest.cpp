@@ -113,7 +113,7 @@ TEST_F(SavedCharactersScenario, APictureThatCannotBeWrittenSavesNothingAndSaysSo
     GoTo(MainType::DressRoom);
     const std::filesystem::path inTheWay = PictureFiles::Character(Gender::Female, 2);
     std::filesystem::create_directories(inTheWay);
-    Play(std::string("tap DressRoomUI.OnClickSave\n") + Plus + "expect text SaveScreenShotLocal Fail\n" + SayYes);
+    Play(std::string("tap DressRoomUI.OnClickSave\n") + Plus + "expect text SAVE_MSG_NOT_SAVED\n" + SayYes);
     EXPECT_THAT(Slots(), ElementsAre(1));
 
     std::filesystem::remove(inTheWay);

@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <random>
+#include <thread>
 
 #include "data/saves/OffLineDataManager.h"
 #include "delivery/bundles/ResourceLoad.h"
@@ -70,6 +73,21 @@ std::string FillingLines(const fs::path& picture) {
 /// A data folder that an earlier run of the game filled.
 class SturdyScenario : public Scenario {
 protected:
+    static Platform::ByteView SaveKey() {
+        static const Platform::Config settings = Platform::Config::Defaults();
+        return Platform::AsBytes(settings.Get("save_key"));
+    }
+    /// The record in a save file; nothing when the file does not decrypt.
+    static std::optional<Value> ReadRecord(const fs::path& file) {
+        const auto plain = Platform::Crypto::AesDecrypt(Platform::AsBytes(Testing::ReadFile(file)), SaveKey());
+        if (!plain) return std::nullopt;
+        return Value::FromJson(Platform::AsText(*plain));
+    }
+    static void WriteRecord(const fs::path& file, const Value& record) {
+        Testing::WriteFile(
+            file, Platform::AsText(*Platform::Crypto::AesEncrypt(Platform::AsBytes(record.ToJson()), SaveKey())));
+    }
+
     void FillProfile() {
         const fs::path picture = _folder / "picked.png";
         Testing::WriteFile(picture, Engine::Bitmap(1080, 1920, {0xB9, 0xA2, 0xF0, 255}).EncodePng());
@@ -327,14 +345,10 @@ const Absurdity Absurdities[] = {
 class AbsurdScenario : public SturdyScenario, public testing::WithParamInterface<Absurdity> {
 protected:
     static void Change(const fs::path& file, void (*change)(Value&)) {
-        const Platform::Config settings = Platform::Config::Defaults();
-        const Platform::ByteView key = Platform::AsBytes(settings.Get("save_key"));
-        const auto plain = Platform::Crypto::AesDecrypt(Platform::AsBytes(Testing::ReadFile(file)), key);
-        ASSERT_TRUE(plain);
-        Value record = Value::FromJson(Platform::AsText(*plain));
-        change(record);
-        Testing::WriteFile(file,
-                           Platform::AsText(*Platform::Crypto::AesEncrypt(Platform::AsBytes(record.ToJson()), key)));
+        std::optional<Value> record = ReadRecord(file);
+        ASSERT_TRUE(record);
+        change(*record);
+        WriteRecord(file, *record);
     }
 };
 
@@ -351,6 +365,88 @@ TEST_P(AbsurdScenario, EveryPageOpensAndWhatIsReadableIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, AbsurdScenario, testing::ValuesIn(Absurdities),
                          [](const auto& info) { return std::string(info.param.name); });
+
+const std::string ToSlots =
+    "tap BottomMenuContoller.OnClickSelectMenuButton(1)\nuntil page DressRoom\ntap DressRoomUI.OnClickSave\nwait 0.5\n";
+const std::string SaveLook = "tap CharacterItemUI.OnClickCharacterPlusBtn\nwait 0.6\n";
+
+// Killed at random moments while it saves look after look, the game leaves every save file whole: each start finds
+// them all readable, with at least the looks that the run before it saved.
+TEST_F(SturdyScenario, AKillAtAnyMomentLosesNothingThatWasSaved) {
+    FillProfile();
+    const auto savedLooks = [&] {
+        size_t looks = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(DataFolder())) {
+            EXPECT_EQ(entry.path().string().find(".unreadable"), std::string::npos) << entry.path();
+            if (entry.path().extension() != ".data" || entry.path().parent_path().filename() != "Data") continue;
+            const std::optional<Value> record = ReadRecord(entry.path());
+            EXPECT_TRUE(record && record->IsMap()) << entry.path() << " does not decrypt";
+            if (record && entry.path().stem() == "CharacterInfo")
+                looks = (*record)["FemaleCharacterList"].Items().size() + (*record)["MaleCharacterList"].Items().size();
+        }
+        return looks;
+    };
+    std::mt19937 random(23);
+    size_t before = savedLooks();
+    for (int run = 0; run < 5; ++run) {
+        const auto delay = std::chrono::milliseconds(500 + random() % 2500);
+        const auto saveUntilKilled = [&] {
+            const std::jthread killer([delay] {
+                std::this_thread::sleep_for(delay);
+                kill(getpid(), SIGKILL);
+            });
+            Play(FirstStart::PressStart + ToSlots);
+            // Past thirty looks of a gender, or under the request for a review, the back key clears the way.
+            for (;;)
+                for (const char* line : {"tap CharacterItemUI.OnClickCharacterPlusBtn", "wait 0.2"})
+                    if (!Try(line)["ok"].AsBool() || Dump()["popups"].Items().size() > 0) Try("back");
+        };
+        EXPECT_EXIT(saveUntilKilled(), testing::KilledBySignal(SIGKILL), "")
+            << "killed after " << delay.count() << " ms";
+        const size_t after = savedLooks();
+        EXPECT_GE(after, before) << "killed after " << delay.count() << " ms";
+        before = after;
+    }
+    ReachTheHub();
+    EXPECT_EQ(Held().characters, before);
+}
+
+// A save that the storage refuses is not passed off as kept: the player is told, once until a save goes through.
+TEST_F(SturdyScenario, ARefusedSaveIsTold) {
+    Play(FirstStart::ToHub + ToSlots);
+    const fs::path record = DataFolder() / "Data/CharacterInfo.data";
+    const auto refuse = [&] {
+        fs::remove(record);
+        fs::create_directories(record / "in the way");
+    };
+    refuse();
+    Play(SaveLook + "until text SAVE_MSG_NOT_SAVED\ntap MessageBox.ClickConfirmBtn\nwait 0.5\n" + SaveLook +
+         "expect not text SAVE_MSG_NOT_SAVED");
+    fs::remove_all(record);
+    Play(SaveLook + "expect not text SAVE_MSG_NOT_SAVED");
+    EXPECT_TRUE(ReadRecord(record));
+    // The third look asks for a review.
+    if (Try("expect popup ReviewPop")["ok"].AsBool()) Play("back\nwait 0.5");
+    refuse();
+    Play(SaveLook + "until text SAVE_MSG_NOT_SAVED");
+}
+
+// With the clock set back a year after a long play, the game starts, keeps everything and plays on; and so it does
+// when the clock is right again.
+TEST_F(SturdyScenario, TheClockSetBackAYear) {
+    FillProfile();
+    const std::string later = _options.device.now;
+    _options.device.now = "2026-03-01 10:00:00";
+    ReachTheHub();
+    EXPECT_EQ(Held(), Full);
+    for (const int page : {1, 3, 0, 2, 4})
+        Play(fmt::format("tap BottomMenuContoller.OnClickSelectMenuButton({})\nwait 1.5", page));
+    Play(
+        "tap PhotoStudioMenuScene.OnClickBackMain\ntap MessageBox.ClickConfirmBtn\nuntil page Main\n"
+        "tap MainMenuScene.OnClickPlayGame\nuntil scene Contents\nmonkey 150");
+    _options.device.now = later;
+    PlayAnotherRun(FirstStart::PressStart + "monkey 100");
+}
 
 }  // namespace
 }  // namespace Drive

@@ -51,6 +51,7 @@ void OffLineDataUtility::SaveValue(std::string_view dataPath, const Engine::Valu
         EncryptionUtility::EncryptData(Platform::AsBytes(json.ToJson(JsonIndent)), EncryptType::File);
     const Platform::ErrorText error = cipher ? Platform::Files::Write(file, *cipher) : "the save key is not usable";
     if (!error.empty()) Engine::Console::Warning(fmt::format("{} is not saved: {}", file.string(), error));
+    Saved.Raise(std::string(dataPath), error.empty());
 }
 
 bool OffLineDataUtility::LoadValue(std::string_view dataPath,

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/reflect/Coding.h"
+#include "engine/scene/Event.h"
 
 namespace Lumo {
 
@@ -33,6 +34,10 @@ public:
     }
 
     static std::filesystem::path FullPath(std::string_view dataPath);
+
+    /// Raised after each save with its `dataPath`: whether the file now holds the record. A refused save keeps the
+    /// record in memory only, which the player has to know.
+    static inline Engine::Event<const std::string&, bool> Saved;
 
 private:
     static void SaveValue(std::string_view dataPath, const Engine::Value& json);

@@ -5,6 +5,7 @@
 #include "data/TimeUtility.h"
 #include "data/saves/OffLineDataUtility.h"
 #include "data/saves/StoredPicture.h"
+#include "data/text/LanguageUtility.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
@@ -100,8 +101,8 @@ void Capture(const Shot& shot, bool withFlash, const Destination& deliver, Servi
 
 Destination ToFile(const Service::Path& path) {
     return [path](const Bitmap& picture, const Service::Callback& callback) {
-        const bool isSaved = Service::SaveScreenShotLocal(picture, path);
-        callback(isSaved, isSaved ? "" : "SaveScreenShotLocal Fail");
+        const std::string error = Service::SaveScreenShotLocal(picture, path);
+        callback(error.empty(), error);
     };
 }
 
@@ -153,10 +154,13 @@ void Service::MakeTextrue(glm::ivec2 size, PictureCallback makeCallbak, bool use
     Take({size, Cameras(useDefaultCamera, useObjectCamera, useUICamera), {}}, makeCallbak);
 }
 
-bool Service::SaveScreenShotLocal(const Bitmap& picture, const Path& path) {
+std::string Service::SaveScreenShotLocal(const Bitmap& picture, const Path& path) {
     CreateFolders();
     const std::string png = picture.EncodePng();
-    return !png.empty() && Platform::Files::Write(path, Platform::AsBytes(png)).empty();
+    if (png.empty()) return "SaveScreenShotLocal Fail";
+    // A full or read-only storage is told in the player's language, as a refused save is.
+    const bool isWritten = Platform::Files::Write(path, Platform::AsBytes(png)).empty();
+    return isWritten ? "" : LanguageUtility::GetDescription("SAVE_MSG_NOT_SAVED");
 }
 
 void Service::SaveScreenShotPicture(const Bitmap& picture, const std::string& folder, const std::string& fileName,

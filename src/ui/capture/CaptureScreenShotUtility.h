@@ -49,8 +49,9 @@ struct CaptureScreenShotUtility {
     /// Renders the chosen cameras after `NextFrame` frames. Answers at once when there are no cameras.
     static void MakeTextrue(glm::ivec2 size, PictureCallback makeCallbak, bool useObjectCamera, bool useDefaultCamera,
                             bool useUICamera);
-    /// Replaces the file in one step. False when the picture is empty or the file cannot be written.
-    static bool SaveScreenShotLocal(const Bitmap& picture, const Path& path);
+    /// Replaces the file in one step. The error text for the player when the picture is empty or the file cannot be
+    /// written; empty on success.
+    static std::string SaveScreenShotLocal(const Bitmap& picture, const Path& path);
     /// The callback gets no text on success.
     static void SaveScreenShotPicture(const Bitmap& picture, const std::string& folder, const std::string& fileName,
                                       std::function<void(std::optional<std::string>)> callback);

@@ -113,7 +113,7 @@ TEST_F(StudioPictures, ABadOrCancelledPickLosesNothing) {
     Play(Import + "until popup MessageBox\nback\nuntil target PhotoStudioMenuScene.OnClickBackMain");
 
     Testing::WriteFile(PictureFiles::CustomBG(0) / "in the way", "");
-    Play(Offer(png) + Import + Use + "until text SaveScreenShotLocal Fail\n" + Yes + Open(Tab::UI));
+    Play(Offer(png) + Import + Use + "until text SAVE_MSG_NOT_SAVED\n" + Yes + Open(Tab::UI));
     EXPECT_TRUE(CustomIndices().empty());
     EXPECT_EQ(Background().BGItemIndex(), 114);
     EXPECT_EQ(Items().size(), 1u);

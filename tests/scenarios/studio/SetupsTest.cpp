@@ -65,7 +65,7 @@ TEST_F(StudioSetupList, KeepsTenOverBothGendersAndFillsGaps) {
 TEST_F(StudioSetupList, AFailedCaptureAddsNothingAndALostBackgroundIsAnnounced) {
     Play(ToStudio + Choose(Tab::UI, 1) + OpenSetups);
     Testing::WriteFile(PictureFiles::Decoration(1) / "in the way", "");
-    Play(Save + "until text SaveScreenShotLocal Fail\n" + Yes);
+    Play(Save + "until text SAVE_MSG_NOT_SAVED\n" + Yes);
     EXPECT_THAT(SetupIndices(), ElementsAre());
 
     std::filesystem::remove_all(PictureFiles::Decoration(1));

@@ -45,19 +45,26 @@ void WireData() {
 }
 
 /// A save that the device refuses (a full or read-only storage) is told, so that the player does not take a look or
-/// a fan count for kept. Once is enough while any file is still refused, until the next scene.
+/// a fan count for kept. Once the player has answered, further refusals are quiet until every file saves again. A
+/// notice that a change of scene cleared unanswered is given again.
 void WireRefusedSaves() {
     static std::set<std::string> refused;
-    SceneControllManager::SceneShown.Add(nullptr, [](const std::string&) { refused.clear(); });
+    static bool isAsking = false, isTold = false;
+    SceneControllManager::SceneShown.Add(nullptr, [](const std::string&) { isAsking = false; });
     OffLineDataUtility::Saved.Clear();
     OffLineDataUtility::Saved.Add(nullptr, [](const std::string& file, bool isSaved) {
         if (isSaved) {
             refused.erase(file);
+            isTold = isTold && !refused.empty();
             return;
         }
-        const bool isFirst = refused.empty();
         refused.insert(file);
-        if (isFirst) MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_MSG_NOT_SAVED"));
+        if (isTold || std::exchange(isAsking, true)) return;
+        const auto answered = [] {
+            isAsking = false;
+            isTold = true;
+        };
+        MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_MSG_NOT_SAVED"), answered, answered);
     });
 }
 

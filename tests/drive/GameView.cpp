@@ -58,7 +58,8 @@ bool ShowsText(const std::string& key) {
 }
 
 bool IsAskingToQuit() {
-    return ShowsText("OPTION_LOG_OUT");
+    const std::vector<std::string> popUps = PopUps();
+    return std::ranges::count(popUps, "MessageBox") > 0 && ShowsText("OPTION_LOG_OUT");
 }
 
 }  // namespace Drive::GameView

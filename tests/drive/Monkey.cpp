@@ -19,19 +19,33 @@ constexpr double Pauses[] = {0, 0, 0.05, 0.2, 0.2, 0.5, 1};
 }  // namespace
 
 void Monkey::Act() {
-    std::vector<WidgetProbe::Target> targets;
-    _game.WaitUntil("anything to touch", [&] { return !(targets = WidgetProbe::Targets()).empty(); });
-    if (GameView::IsAskingToQuit()) {
-        // Never the confirmation. The back key does not reach the question while a pop-up that must be answered
-        // opened above it on the stack, so the question's other buttons are tapped too.
-        std::erase_if(targets, [](const WidgetProbe::Target& target) {
-            return std::ranges::count(target.handlers, "MessageBox.ClickConfirmBtn") > 0;
-        });
-        targets.empty() || Below(2) == 0 ? _hand.PressBack() : _hand.Tap(targets[Below(targets.size())].point);
+    std::optional<WidgetProbe::Target> target;
+    _game.WaitUntil("anything to touch", [&] { return (target = AnyTarget()).has_value(); });
+    if (!GameView::IsAskingToQuit()) {
+        Gesture(target->point);
     } else {
-        Gesture(targets[Below(targets.size())].point);
+        Below(2) == 0 ? _hand.PressBack() : _hand.Tap(target->point);
     }
     _game.Wait(Pauses[Below(std::size(Pauses))]);
+}
+
+// Each widget that could be touched is as likely as any other: candidates are drawn in random order until one can be
+// reached, which spares the search for a point on all the others.
+std::optional<WidgetProbe::Target> Monkey::AnyTarget() {
+    std::vector<Ref<Node>> candidates = WidgetProbe::Operable();
+    // Never the confirmation. The back key does not reach the question while a pop-up that must be answered opened
+    // above it on the stack, so the question's other buttons are tapped too.
+    const bool isAskingToQuit = GameView::IsAskingToQuit();
+    while (!candidates.empty()) {
+        const size_t drawn = Below(candidates.size());
+        std::optional<WidgetProbe::Target> target =
+            candidates[drawn] ? WidgetProbe::TargetOf(*candidates[drawn]) : std::nullopt;
+        if (target && !(isAskingToQuit && std::ranges::count(target->handlers, "MessageBox.ClickConfirmBtn") > 0))
+            return target;
+        candidates[drawn] = candidates.back();
+        candidates.pop_back();
+    }
+    return std::nullopt;
 }
 
 void Monkey::Gesture(Vec2 target) {

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/widgets/WidgetProbe.h"
 #include "tests/drive/Hand.h"
 
 namespace Drive {
@@ -15,6 +16,7 @@ public:
     void Act();
 
 private:
+    std::optional<Engine::WidgetProbe::Target> AnyTarget();
     void Gesture(Engine::Vec2 target);
     size_t Below(size_t count) { return _random() % count; }
     Engine::Vec2 Anywhere();

@@ -1,7 +1,9 @@
 #include "engine/widgets/WidgetProbe.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -64,21 +66,37 @@ std::optional<Rect> ShownArea(const Node& node) {
     return area.width >= 1 && area.height >= 1 ? std::optional(area) : std::nullopt;
 }
 
+/// What each point tried during one look at the screen hits. Nothing moves meanwhile, and a widget and its children
+/// often share their rectangle, so most points come again.
+class Hits {
+public:
+    Node* At(Vec2 point) {
+        const std::uint64_t key =
+            std::uint64_t(std::bit_cast<std::uint32_t>(point.x)) << 32 | std::bit_cast<std::uint32_t>(point.y);
+        const auto [entry, isNew] = _seen.try_emplace(key);
+        if (isNew) entry->second = HitTest(point).node;
+        return entry->second;
+    }
+
+private:
+    std::unordered_map<std::uint64_t, Node*> _seen;
+};
+
 /// Tries points of the node's rectangle from the middle outward, then those of its children.
 template <class Test>
-std::optional<Vec2> FindPoint(const Node& node, Test reaches) {
+std::optional<Vec2> FindPoint(const Node& node, Hits& hits, Test reaches) {
     static constexpr float fractions[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
     if (!node.IsActive()) return std::nullopt;
     if (const auto area = ShownArea(node)) {
         for (const float y : fractions) {
             for (const float x : fractions) {
                 const Vec2 point = area->Min() + area->Size() * Vec2(x, y);
-                if (reaches(HitTest(point).node)) return point;
+                if (reaches(hits.At(point))) return point;
             }
         }
     }
     for (const Node* child : node.Children()) {
-        if (const auto point = FindPoint(*child, reaches)) return point;
+        if (const auto point = FindPoint(*child, hits, reaches)) return point;
     }
     return std::nullopt;
 }
@@ -110,14 +128,19 @@ bool ListHandlers(const Node& node, std::vector<std::string>& names) {
     return isLive;
 }
 
-void CollectTargets(Node& node, std::vector<Placed<Target>>& targets) {
+void CollectOperable(Node& node, std::vector<Ref<Node>>& found) {
     if (!node.IsActive()) return;
-    if (std::vector<std::string> handlers; ListHandlers(node, handlers)) {
-        const auto point = FindPoint(node, [&](Node* hit) { return NearestWith<PressHandler>(hit) == &node; });
-        const auto area = ShownArea(node);
-        if (point) targets.push_back({{&node, std::move(handlers), *point}, area ? area->Center() : *point});
-    }
-    for (Node* child : node.Children()) CollectTargets(*child, targets);
+    if (std::vector<std::string> handlers; ListHandlers(node, handlers)) found.emplace_back(&node);
+    for (Node* child : node.Children()) CollectOperable(*child, found);
+}
+
+std::optional<Placed<Target>> Place(Node& node, Hits& hits) {
+    std::vector<std::string> handlers;
+    if (!node.IsActive() || !ListHandlers(node, handlers)) return std::nullopt;
+    const auto point = FindPoint(node, hits, [&](Node* hit) { return NearestWith<PressHandler>(hit) == &node; });
+    if (!point) return std::nullopt;
+    const auto area = ShownArea(node);
+    return Placed<Target>{{&node, std::move(handlers), *point}, area ? area->Center() : *point};
 }
 
 void CollectTexts(Node& node, float alpha, std::vector<Placed<ShownText>>& texts) {
@@ -138,14 +161,29 @@ void CollectTexts(Node& node, float alpha, std::vector<Placed<ShownText>>& texts
 }  // namespace
 
 std::vector<Target> Targets() {
-    Arranger::SettleAll();
     std::vector<Placed<Target>> targets;
-    for (Node* root : World::Root().Children()) CollectTargets(*root, targets);
+    Hits hits;
+    for (const Ref<Node>& node : Operable())
+        if (auto placed = Place(*node, hits)) targets.push_back(std::move(*placed));
     return InReadingOrder(std::move(targets));
 }
 
+std::vector<Ref<Node>> Operable() {
+    Arranger::SettleAll();
+    std::vector<Ref<Node>> found;
+    for (Node* root : World::Root().Children()) CollectOperable(*root, found);
+    return found;
+}
+
+std::optional<Target> TargetOf(Node& node) {
+    Hits hits;
+    auto placed = Place(node, hits);
+    return placed ? std::optional(std::move(placed->item)) : std::nullopt;
+}
+
 std::optional<Vec2> PointOn(const Node& node) {
-    return FindPoint(node, [&](Node* hit) { return hit && hit->IsWithin(&node); });
+    Hits hits;
+    return FindPoint(node, hits, [&](Node* hit) { return hit && hit->IsWithin(&node); });
 }
 
 std::vector<ShownText> Texts() {

@@ -29,6 +29,10 @@ struct ShownText {
 
 /// The widgets that answer a press and that a finger could reach. Controls that are switched off are left out.
 std::vector<Target> Targets();
+/// The same widgets before the search for a point, reachable or not, in the order of the tree. Quick.
+std::vector<Ref<Node>> Operable();
+/// One of them as a target, when a finger could reach it now.
+std::optional<Target> TargetOf(Node& node);
 /// A point at which a finger lands on `node` or on something below it; none while it is covered or off screen.
 std::optional<Vec2> PointOn(const Node& node);
 /// The texts that are drawn on the screen, covered or not.

@@ -150,7 +150,7 @@ void Service::CaptureScreenShotLocalTemp(Callback callback, bool useDefaultCamer
 
 void Service::MakeTextrue(glm::ivec2 size, PictureCallback makeCallbak, bool useObjectCamera, bool useDefaultCamera,
                           bool useUICamera) {
-    Take({size, Cameras(useDefaultCamera, useObjectCamera, useUICamera), {}}, makeCallbak);
+    Take({size, Cameras(useDefaultCamera, useObjectCamera, useUICamera), {}}, std::move(makeCallbak));
 }
 
 bool Service::SaveScreenShotLocal(const Bitmap& picture, const Path& path) {
@@ -164,7 +164,7 @@ void Service::SaveScreenShotPicture(const Bitmap& picture, const std::string& fo
     const std::string png = picture.EncodePng();
     if (png.empty()) return callback("Texture is Null");
     Platform::Device::Current().gallery->Save(Platform::AsBytes(png), folder, fileName,
-                                              [callback](const Platform::ErrorText& error) {
+                                              [callback = std::move(callback)](const Platform::ErrorText& error) {
                                                   callback(error.empty() ? std::nullopt : std::optional(error));
                                               });
 }

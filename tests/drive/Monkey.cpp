@@ -1,8 +1,8 @@
 #include "tests/drive/Monkey.h"
 
-#include "engine/widgets/WidgetProbe.h"
 #include "tests/drive/GameView.h"
 #include "tests/drive/RunningGame.h"
+#include "tests/support/WidgetProbe.h"
 
 namespace Drive {
 

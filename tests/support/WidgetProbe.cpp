@@ -1,4 +1,4 @@
-#include "engine/widgets/WidgetProbe.h"
+#include "tests/support/WidgetProbe.h"
 
 #include <algorithm>
 #include <limits>
@@ -78,7 +78,7 @@ std::optional<Vec2> FindPoint(const Node& node, Test reaches) {
         }
     }
     for (const Node* child : node.Children()) {
-        if (const auto point = FindPoint(*child, reaches)) return point;
+        if (auto point = FindPoint(*child, reaches)) return point;
     }
     return std::nullopt;
 }
@@ -93,6 +93,7 @@ std::vector<T> InReadingOrder(std::vector<Placed<T>> placed) {
         row = end;
     }
     std::vector<T> items;
+    items.reserve(placed.size());
     for (Placed<T>& entry : placed) items.push_back(std::move(entry.item));
     return items;
 }

@@ -276,7 +276,7 @@ Component& Node::Attach(Component* component) {
     _components.push_back(component);
     if (auto* rect = dynamic_cast<WidgetRect*>(component)) _rect = rect;
     ++World::Current()._treeVersion;
-    return *component;
+    return *component;  // NOLINT(clang-analyzer-core.uninitialized.UndefReturn): it was followed above
 }
 
 Component& Node::Add(Component* component) {

@@ -148,9 +148,9 @@ void Service::CaptureScreenShotLocalTemp(Callback callback, bool useDefaultCamer
             ToFile(GetTempFilePath()), std::move(callback));
 }
 
-void Service::MakeTextrue(glm::ivec2 size, PictureCallback makeCallbak, bool useObjectCamera, bool useDefaultCamera,
-                          bool useUICamera) {
-    Take({size, Cameras(useDefaultCamera, useObjectCamera, useUICamera), {}}, std::move(makeCallbak));
+void Service::MakeTextrue(glm::ivec2 size, const PictureCallback& makeCallbak, bool useObjectCamera,
+                          bool useDefaultCamera, bool useUICamera) {
+    Take({size, Cameras(useDefaultCamera, useObjectCamera, useUICamera), {}}, makeCallbak);
 }
 
 bool Service::SaveScreenShotLocal(const Bitmap& picture, const Path& path) {

@@ -47,8 +47,8 @@ struct CaptureScreenShotUtility {
                                            bool useUICamera);
 
     /// Renders the chosen cameras after `NextFrame` frames. Answers at once when there are no cameras.
-    static void MakeTextrue(glm::ivec2 size, PictureCallback makeCallbak, bool useObjectCamera, bool useDefaultCamera,
-                            bool useUICamera);
+    static void MakeTextrue(glm::ivec2 size, const PictureCallback& makeCallbak, bool useObjectCamera,
+                            bool useDefaultCamera, bool useUICamera);
     /// Replaces the file in one step. False when the picture is empty or the file cannot be written.
     static bool SaveScreenShotLocal(const Bitmap& picture, const Path& path);
     /// The callback gets no text on success.

@@ -80,7 +80,7 @@ void WireDownloadedTables() {
         return TextOf(ResourceLoad::Load<TextAsset>(bundle, asset, false));
     };
     CSVAssetLoader::Bundles.LoadAsync = [](const std::string& bundle, const std::string& asset, auto done) {
-        const auto pass = [done](std::shared_ptr<TextAsset> text) { done(TextOf(text)); };
+        const auto pass = [done](const std::shared_ptr<TextAsset>& text) { done(TextOf(text)); };
         ResourceLoad::LoadAsync<TextAsset>(bundle, asset, pass, false);
     };
 }

@@ -237,7 +237,7 @@ void MainSceneAvatarController::CaptureCurrentCharacter(CaptureCallback callback
     rig->SetCurrentRotate(FacingFront);
     rig->HoldEyesOpen(true);
     rig->Initialized();
-    const auto finish = [=, self = Ref(this)](bool success, const std::string& error) {
+    const auto finish = [=, self = Ref(this), callback = std::move(callback)](bool success, const std::string& error) {
         if (rig) {
             rig->HoldEyesOpen(false);
             rig->SetCurrentRotate(rotation);

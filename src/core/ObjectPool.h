@@ -65,7 +65,7 @@ public:
 
     PoolHandle<T> Take() {
         if (!_isInitialized) throw ObjectPoolException("Not Initialize Pool. Please assign OnCreate Function");
-        const PoolHandle<T> handle = objects.empty() ? Expand() : Pop();
+        PoolHandle<T> handle = objects.empty() ? Expand() : Pop();
         if (OnTake) OnTake(handle->Value());
         if (OnTakeWrapper) OnTakeWrapper(handle);
         return handle;

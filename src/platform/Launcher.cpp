@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/Web.h"
 
@@ -12,10 +13,10 @@ namespace {
 
 bool IsWebOrStoreLink(const std::string& url) {
     if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < ' '; })) return false;
-    for (const std::string_view scheme : {"http://", "https://", "market://", "itms-apps://"}) {
-        if (url.size() > scheme.size() && strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0) return true;
-    }
-    return false;
+    constexpr std::array<std::string_view, 4> schemes{"http://", "https://", "market://", "itms-apps://"};
+    return std::ranges::any_of(schemes, [&](std::string_view scheme) {
+        return url.size() > scheme.size() && strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
+    });
 }
 
 }  // namespace

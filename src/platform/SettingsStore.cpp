@@ -1,5 +1,6 @@
 #include "platform/SettingsStore.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "platform/JsonFile.h"
@@ -16,7 +17,12 @@ SettingsStore::SettingsStore(std::filesystem::path file) : _file(std::move(file)
 }
 
 SettingsStore::~SettingsStore() {
-    Commit();
+    try {
+        Commit();
+    } catch (const std::exception& error) {
+        // A destructor must not throw: that would end the game at once.
+        std::fprintf(stderr, "The settings could not be kept: %s\n", error.what());
+    }
 }
 
 template <class T>

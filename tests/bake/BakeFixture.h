@@ -20,7 +20,7 @@ protected:
         Step step(_settings);
         plan(step);
         const bool succeeded = step.Finish();
-        const std::string errors = testing::internal::GetCapturedStderr();
+        std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_EQ(succeeded, errors.empty());
         return errors;
     }

@@ -157,6 +157,7 @@ double LogicOfAFrame() {
     session.WearTheHeaviestOutfit();
     session.Frames(10);
     std::vector<double> timings;
+    timings.reserve(300);
     for (int i = 0; i < 300; ++i) timings.push_back(Milliseconds([&] { session.Driver().Game().Step(); }));
     return Median(timings);
 }

@@ -78,7 +78,7 @@ void Upload(GLenum target, const std::vector<T>& items) {
 }
 
 void UploadPicture() {
-    std::vector<uint32_t> pixels(TextureSide * TextureSide);
+    std::vector<uint32_t> pixels(static_cast<size_t>(TextureSide) * TextureSide);
     for (size_t i = 0; i < pixels.size(); i++) pixels[i] = 0xE0000000 | (uint32_t(i * 37) & 0xC0C0C0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, TextureSide, TextureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -105,6 +105,7 @@ void UploadFigure() {
     for (GLuint i = 0; i < 3; i++) {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(glm::vec3),
+                              // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer.
                               reinterpret_cast<void*>(i * sizeof(glm::vec3)));
     }
 }

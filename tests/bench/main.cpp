@@ -77,17 +77,20 @@ int main(int argc, char** argv) {
     bool asJson = false;
     std::string single;
     std::vector<std::string> parts;
-    CLI::App program("Measures Corvane against baselines taken in the same run.");
-    program.add_flag("--json", asJson, "Prints an array of {name, value, limit}");
-    program.add_option("--measure", single,
-                       "Prints the bare value of one row, measured in this process (for profiling)");
-    program.add_option("rows", parts, "Only the rows whose names contain one of these");
     std::string launch;
     std::vector<std::string> profile;
-    program.add_option("--launch", launch, "Starts the game on this data folder, draws one frame and ends")->group("");
-    program.add_option("--fill-profile", profile, "Fills this data folder with a full profile")->expected(2)->group("");
-    CLI11_PARSE(program, argc, argv);
+    CLI::App program("Measures Corvane against baselines taken in the same run.");
     try {
+        program.add_flag("--json", asJson, "Prints an array of {name, value, limit}");
+        program.add_option("--measure", single,
+                           "Prints the bare value of one row, measured in this process (for profiling)");
+        program.add_option("rows", parts, "Only the rows whose names contain one of these");
+        program.add_option("--launch", launch, "Starts the game on this data folder, draws one frame and ends")
+            ->group("");
+        program.add_option("--fill-profile", profile, "Fills this data folder with a full profile")
+            ->expected(2)
+            ->group("");
+        CLI11_PARSE(program, argc, argv);
         if (!launch.empty()) Bench::LaunchAndDraw(launch);
         if (!profile.empty()) return Bench::FillProfileAndEnd(profile[0], profile[1]);
         if (single.empty()) {

@@ -89,7 +89,7 @@ TEST(Logging, TheConsoleGetsTaggedValuesAndFailures) {
     std::vector<std::string> lines;
     const auto earlier = Engine::Console::SetListener([&](auto, std::string_view text) { lines.emplace_back(text); });
     CommonDebug::Logs({1, "a", true});
-    LogSystem("x.txt", "/dev/null/none");
+    const LogSystem unwritable("x.txt", "/dev/null/none");
     Engine::Console::SetListener(earlier);
     EXPECT_THAT(lines, ElementsAre(EndsWith("]1 a True"), testing::StartsWith("[Error] CreateFile Fail")));
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "data/TimeUtility.h"
 #include "data/csv/CSVUtility.h"
 #include "data/tables/ServiceLookups.h"
@@ -18,7 +21,7 @@ const std::string GradeHead = "Index,MinFanCount\nint,int\n";
 
 std::vector<int> Indices(const auto& table) {
     std::vector<int> indices;
-    for (const auto* row : table) indices.push_back(row->Index);
+    std::ranges::transform(table, std::back_inserter(indices), [](const auto* row) { return row->Index; });
     return indices;
 }
 

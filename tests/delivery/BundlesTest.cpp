@@ -128,7 +128,9 @@ TEST_F(BundlesTest, AssetsLoadThroughTheFirstVariantAndEveryMissIsNull) {
     Online([this](TestGame& game) {
         Download(game, {"hair.hd"});
         Names answers;
-        const auto note = [&](std::shared_ptr<TextAsset> asset) { answers.push_back(asset ? asset->text : "null"); };
+        const auto note = [&](const std::shared_ptr<TextAsset>& asset) {
+            answers.push_back(asset ? asset->text : "null");
+        };
         for (const char* bundle : {"absent", "hair", "hair.sd", "damaged", "damaged"}) {
             ResourceLoad::LoadAsync<TextAsset>(bundle, "Hair/Bob.txt", note, false);
         }

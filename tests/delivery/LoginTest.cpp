@@ -262,7 +262,7 @@ TEST_F(LoginTest, AVersionBelowTheMinimumStopsAtTheStoreLink) {
     Launch([](TestGame& game) {
         Title title(game);
         std::function<void()> confirm;
-        Manager().PopUps.OpenVersionUpdate = [&](std::function<void()> given) { confirm = given; };
+        Manager().PopUps.OpenVersionUpdate = [&](std::function<void()> given) { confirm = std::move(given); };
         Manager().StartLogin(0);
         ASSERT_TRUE(game.Until([&] { return confirm != nullptr; }));
         game.Wait(1);

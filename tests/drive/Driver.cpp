@@ -18,6 +18,7 @@ template <class T>
 T Choose(const std::string& word, const std::map<std::string, T>& choices) {
     if (const auto found = choices.find(word); found != choices.end()) return found->second;
     std::vector<std::string> names;
+    names.reserve(choices.size());
     for (const auto& choice : choices) names.push_back(choice.first);
     throw Failure(fmt::format("expected one of {}, not '{}'", fmt::join(names, ", "), word));
 }

@@ -7,10 +7,10 @@
 #include "core/scene/SceneLoader.h"
 #include "data/text/LanguageUtility.h"
 #include "engine/scene/Scenes.h"
-#include "engine/widgets/WidgetProbe.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "scenes/hub/BottomMenuContoller.h"
 #include "scenes/hub/MainMenuScrollController.h"
+#include "tests/support/WidgetProbe.h"
 #include "ui/messages/FadeInOut.h"
 
 namespace Drive::GameView {

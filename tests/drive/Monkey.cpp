@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/widgets/WidgetProbe.h"
 #include "tests/drive/GameView.h"
 #include "tests/drive/RunningGame.h"
+#include "tests/support/WidgetProbe.h"
 
 namespace Drive {
 

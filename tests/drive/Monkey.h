@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "engine/widgets/WidgetProbe.h"
 #include "tests/drive/Hand.h"
+#include "tests/support/WidgetProbe.h"
 
 namespace Drive {
 

@@ -7,11 +7,11 @@
 #include "engine/text/Font.h"
 #include "engine/text/TextBreaks.h"
 #include "engine/text/Utf8.h"
-#include "engine/widgets/WidgetProbe.h"
 #include "engine/widgets/graphics/Text.h"
 #include "tests/drive/GameView.h"
 #include "tests/drive/RunningGame.h"
 #include "tests/drive/Target.h"
+#include "tests/support/WidgetProbe.h"
 
 namespace Drive {
 

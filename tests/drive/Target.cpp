@@ -4,8 +4,8 @@
 #include <regex>
 
 #include "engine/scene/World.h"
-#include "engine/widgets/WidgetProbe.h"
 #include "tests/drive/RunningGame.h"
+#include "tests/support/WidgetProbe.h"
 
 namespace Drive {
 

@@ -14,7 +14,8 @@ namespace {
 std::string Trimmed(std::string_view text) {
     constexpr std::string_view Blanks = " \t\r\n";
     const size_t first = text.find_first_not_of(Blanks);
-    return first == text.npos ? "" : std::string(text.substr(first, text.find_last_not_of(Blanks) + 1 - first));
+    return first == std::string_view::npos ? ""
+                                           : std::string(text.substr(first, text.find_last_not_of(Blanks) + 1 - first));
 }
 
 }  // namespace

@@ -49,14 +49,15 @@ int main(int argc, char** argv) {
     Drive::Options options;
     std::string size = "720x1280", script;
     CLI::App program("Plays Corvane off screen from a script, one command a line. See docs/DRIVER.md.");
-    program.add_option("--data-dir", options.device.dataDir, "The data folder; by default a temporary one");
-    program.add_option("--config", options.device.configFile, "A YAML file laid over the default settings");
-    program.add_option("--size", size, "The screen in pixels")->capture_default_str();
-    program.add_option("--now", options.device.now, "The local time at the start")->capture_default_str();
-    program.add_option("--seed", options.game.seed, "Seeds the game's chance and the monkey")->capture_default_str();
-    program.add_option("--scene", options.game.firstScene, "The scene to begin with")->capture_default_str();
-    program.add_option("script", script, "A file, or - for standard input")->required();
     try {
+        program.add_option("--data-dir", options.device.dataDir, "The data folder; by default a temporary one");
+        program.add_option("--config", options.device.configFile, "A YAML file laid over the default settings");
+        program.add_option("--size", size, "The screen in pixels")->capture_default_str();
+        program.add_option("--now", options.device.now, "The local time at the start")->capture_default_str();
+        program.add_option("--seed", options.game.seed, "Seeds the game's chance and the monkey")
+            ->capture_default_str();
+        program.add_option("--scene", options.game.firstScene, "The scene to begin with")->capture_default_str();
+        program.add_option("script", script, "A file, or - for standard input")->required();
         program.parse(argc, argv);
         options.device.size = Lumo::Options::ParseSize(size);
         return Play(options, script);

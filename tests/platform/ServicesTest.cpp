@@ -25,7 +25,7 @@ struct Services : testing::Test {
 TEST_F(Services, TheGalleryNeverReplacesAPictureOrLeavesItsRoot) {
     FolderGallery gallery(mailbox, folder.Path());
     std::vector<ErrorText> answers;
-    const auto note = [&](ErrorText error) { answers.push_back(error); };
+    const auto note = [&](const ErrorText& error) { answers.push_back(error); };
     gallery.Save(AsBytes("one"), "Pictures/Album/", "a.png", note);
     gallery.Save(AsBytes("two"), "Pictures/Album/", "a.png", note);
     gallery.Save(AsBytes("three"), "../", "a.png", note);
@@ -117,7 +117,7 @@ TEST_F(Services, OnlyWebAndStoreLinksAreOpened) {
     int refused = 0;
     for (const char* url : {"HTTPS://example.com", "market://details?id=a", "file:///etc/passwd", "javascript:x", "",
                             " https://example.com", "https://example.com\n"}) {
-        device.launcher->OpenLink(url, [&](ErrorText) { ++refused; });
+        device.launcher->OpenLink(url, [&](const ErrorText&) { ++refused; });
     }
     EXPECT_EQ(device.recording.CallsTo("link").size(), 2u);
     EXPECT_EQ(refused, 5);
@@ -144,7 +144,7 @@ TEST_F(Services, AWebRequestReadsLocalFilesWithinItsLimit) {
     EXPECT_EQ(AsText(whole->body), "content");
     EXPECT_EQ(whole->progress, 1);
     for (const auto& failed : {tooLong, missing})
-        EXPECT_TRUE(failed->done && failed->body.empty() && failed->error != "");
+        EXPECT_TRUE(failed->done && failed->body.empty() && !failed->error.empty());
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "avatar/dress_room/DressRoomPartItemUI.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/WidgetProbe.h"
 #include "tests/scenarios/HubScenario.h"
+#include "tests/support/WidgetProbe.h"
 
 namespace Lumo {
 

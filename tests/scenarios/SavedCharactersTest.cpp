@@ -40,7 +40,7 @@ protected:
         EXPECT_GT(low.y, 0);
         EXPECT_LT(high.y, 511);
         EXPECT_GT(high.y - low.y, 420);
-        EXPECT_NEAR((low.x + high.x) / 2, 256, 24);
+        EXPECT_NEAR((low.x + high.x) / 2.0, 256, 24);
     }
 
     void Save() {

@@ -32,7 +32,7 @@ std::string SettingsOf(const Testing::TestDeviceOptions& options) {
         settings = Value::FromYaml(Testing::ReadFile(options.configFile), options.configFile);
     for (const auto& [key, value] : options.settings) {
         const size_t dot = key.find('.');
-        if (dot == key.npos) {
+        if (dot == std::string::npos) {
             settings.Set(key, value);
             continue;
         }

@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
-#include <signal.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "avatar/MainSceneAvatarController.h"
 #include "core/scene/SceneLoader.h"

@@ -34,7 +34,7 @@ std::ostream& operator<<(std::ostream& out, const Holdings& held) {
                               held.backgrounds);
 }
 
-constexpr Holdings Full = {2 * CharactersPerGender, Setups, Backgrounds};
+constexpr Holdings Full = {2 * size_t{CharactersPerGender}, Setups, Backgrounds};
 
 Holdings Held() {
     OffLineDataManager& saves = OffLineDataManager::Instance();

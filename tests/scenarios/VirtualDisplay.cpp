@@ -40,7 +40,7 @@ Engine::Bitmap VirtualDisplay::Screenshot() const {
     // The server keeps its screen in this file: a header, then blue, green, red and a spare byte for each pixel.
     const std::string file = Testing::ReadFile(_folder / "Xvfb_screen0");
     Engine::Bitmap picture(Width, Height);
-    size_t at = file.size() - Width * Height * 4;
+    size_t at = file.size() - static_cast<size_t>(Width) * Height * 4;
     for (Engine::Pixel& pixel : picture.Pixels()) {
         pixel = {uint8_t(file.at(at + 2)), uint8_t(file.at(at + 1)), uint8_t(file.at(at)), 255};
         at += 4;

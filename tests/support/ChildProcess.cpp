@@ -15,7 +15,8 @@ constexpr int CannotStart = 127;
 
 std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string>& changes) {
     std::vector<std::string> entries;
-    for (const auto& [name, value] : changes) entries.push_back(name + "=" + value);
+    entries.reserve(changes.size());
+    for (const auto& [name, value] : changes) entries.push_back(std::string(name).append("=").append(value));
     for (char** inherited = environ; *inherited; inherited++) {
         const std::string entry = *inherited;
         if (!changes.contains(entry.substr(0, entry.find('=')))) entries.push_back(entry);
@@ -25,6 +26,7 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string
 
 std::vector<char*> PointersTo(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;

@@ -13,10 +13,10 @@ struct GalleryImport : Testing::ToolkitStage {
     /// Opens a request that writes what it is told into `told`.
     void Open(bool isCrop = false, bool isResize = false) {
         GalleryPickerUtility::OpenGallery(
-            [this](Bitmap picture, float width, float height) {
+            [this](const Bitmap& picture, float width, float height) {
                 told.push_back(fmt::format("{}x{} from {}x{}", picture.Width(), picture.Height(), width, height));
             },
-            [this](const std::string& error) { told.push_back(error); }, [this] { told.push_back("cancelled"); },
+            [this](const std::string& error) { told.push_back(error); }, [this] { told.emplace_back("cancelled"); },
             isCrop, isResize, 16, 16);
     }
     void Offer(const std::string& content) {
@@ -67,8 +67,8 @@ TEST_F(GalleryImport, AFailingCallbackIsReportedToItsOwnRequestWhichMayOpenAnoth
         told.push_back(error);
         Open();
     };
-    GalleryPickerUtility::OpenGallery([](Bitmap, float, float) { throw std::runtime_error("no room"); }, retry, {},
-                                      false, false, 0, 0);
+    GalleryPickerUtility::OpenGallery([](const Bitmap&, float, float) { throw std::runtime_error("no room"); }, retry,
+                                      {}, false, false, 0, 0);
     Step(4);
     EXPECT_THAT(told, ElementsAre("no room", "60x40 from 60x40"));
 }

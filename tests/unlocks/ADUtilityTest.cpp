@@ -23,7 +23,8 @@ protected:
         return [this](const std::string& message) { heard.push_back(message); };
     }
     void WatchRewarded() {
-        ADUtility::ShowRewardAD([this](bool earned) { heard.push_back(earned ? "earned" : "refused"); }, NoteError());
+        ADUtility::ShowRewardAD([this](bool earned) { heard.emplace_back(earned ? "earned" : "refused"); },
+                                NoteError());
     }
     std::map<std::string, std::string> LoadAtAge(int age) {
         OffLineDataManager::Instance().UserInfo().SetUserAge(age);
@@ -52,7 +53,7 @@ TEST_F(Advertisements, ANewRequestReplacesOneThatRunsAndMayComeFromACallback) {
 }
 
 TEST_F(Advertisements, ABannerReportsItsLoadAndKeepsTheWantedVisibility) {
-    ADUtility::BannerRequestState([this](bool loaded) { heard.push_back(loaded ? "loaded" : "not loaded"); });
+    ADUtility::BannerRequestState([this](bool loaded) { heard.emplace_back(loaded ? "loaded" : "not loaded"); });
     ADUtility::ShowBanner(Note("complete"), NoteError());
     game.Wait(1);
     EXPECT_EQ(game.device.recording.CallsTo("ad").back().details["action"], "hide");

@@ -181,7 +181,7 @@ TEST_F(Recipes, AFaultIsRefusedWithItsFileAndLine) {
         {"{id: 1, name: b, like: ball}", "the id is already that of f_ball"},
         {"{id: 2, name: ball, like: ball}", "the name is already used"}};
     for (const auto& [recipe, message] : faults) {
-        EXPECT_THAT(FaultOf(good + "- " + recipe), HasSubstr("earrings.yaml:2: " + message));
+        EXPECT_THAT(FaultOf(std::string(good).append("- ").append(recipe)), HasSubstr("earrings.yaml:2: " + message));
     }
 }
 

@@ -143,7 +143,7 @@ void DollViewer::AddChain(SpringChain& chain) {
     _dynamics->AddChain(chain);
 }
 
-void DollViewer::Pose(std::shared_ptr<const Clip> clip, float time) {
+void DollViewer::Pose(const std::shared_ptr<const Clip>& clip, float time) {
     _dynamics->Reset();
     _player->Stop();
     _player->AddClip(clip, "pose");

@@ -56,7 +56,7 @@ public:
     void SetSkinColor(const Color& color) { _skinColor = color; }
     void SetEyesClosed(bool closed) { _eyesClosed = closed; }
     /// Plays the clip up to `time`, so that hair and cloth swing as they would. Null only lets them settle.
-    void Pose(std::shared_ptr<const Clip> clip, float time);
+    void Pose(const std::shared_ptr<const Clip>& clip, float time);
 
     /// Round all that she wears.
     Bounds WornBounds() const;
@@ -66,7 +66,7 @@ public:
     Vec3 PositionOf(std::string_view bone) const;
     /// One of front, quarter, side, back, back-quarter, left, face, face-quarter, face-side, face-back, top, torso,
     /// hips, hands and feet, in a picture of this size.
-    Shot NamedShot(const std::string& view, int width, int height) const;
+    Shot NamedShot(const std::string& name, int width, int height) const;
     Bitmap Take(const Shot& shot);
 
 private:

@@ -152,7 +152,7 @@ private:
         const auto clip = ClipOf(name);
         const float interval = clip->length / static_cast<float>(clip->loops ? MotionFrames : MotionFrames - 1);
         Stand(_closet.DefaultOutfit(), Skins.front());
-        std::vector<Bitmap> pictures(2 * MotionFrames);
+        std::vector<Bitmap> pictures(2 * static_cast<size_t>(MotionFrames));
         for (int frame = 0; frame < MotionFrames; ++frame) {
             _viewer.Pose(clip, interval * static_cast<float>(frame));
             pictures[frame] = Take("front", {280, 440});

@@ -33,16 +33,16 @@ void AddDollCommand(CLI::App& app, Lookbook::DollCommand& doll) {
 int main(int argc, char** argv) {
     CLI::App app("Draws the dolls with the game's renderer, for looking at content.");
     Lookbook::DollCommand doll;
-    AddDollCommand(app, doll);
     std::string folder, only;
-    app.add_option("DIR", folder, "Where to write the sheets of all dolls, items and motions");
-    app.add_option("--only", only, "Write only the sheets whose names contain this");
-    app.callback([&] {
-        if (!app.get_subcommands().empty()) return;
-        if (folder.empty()) throw CLI::RequiredError("DIR");
-        Lookbook::WriteSheets(Platform::Files::ProgramFolder(), folder, only);
-    });
     try {
+        AddDollCommand(app, doll);
+        app.add_option("DIR", folder, "Where to write the sheets of all dolls, items and motions");
+        app.add_option("--only", only, "Write only the sheets whose names contain this");
+        app.callback([&] {
+            if (!app.get_subcommands().empty()) return;
+            if (folder.empty()) throw CLI::RequiredError("DIR");
+            Lookbook::WriteSheets(Platform::Files::ProgramFolder(), folder, only);
+        });
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 2;

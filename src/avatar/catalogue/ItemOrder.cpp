@@ -38,6 +38,7 @@ std::vector<int> RewardsAndNewsFirst(RowsOfKind rowsOf, Question isRewarded, Que
     };
     std::stable_sort(rows.begin(), rows.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
     std::vector<int> indices;
+    indices.reserve(rows.size());
     for (const CatalogueRow* row : rows) indices.push_back(row->Index);
     return indices;
 }

@@ -26,6 +26,7 @@ DESCRIBE(DressRoomSkinItemScrollController, TableViewControllerBase) {}
 
 void DressRoomItemList::TableSettingAndUpdate(const std::vector<int>& indices) {
     std::vector<PartsScrollData> cells;
+    cells.reserve(indices.size());
     for (const int index : indices) cells.push_back({_parts, index});
     ShowFromTop(cells, _parts == Parts::SkinColor ? 3 : 2);
 }

@@ -35,8 +35,8 @@ void AvatarManager::Fill(Pool& pool, std::shared_ptr<const Template> rig) {
     pool.OnTakeWrapper = [](const AvatarHandle& handle) { handle->Value()->SetAvatarControllerWrapper(handle); };
     pool.OnRelease = [this](const Ref<AvatarController>& released) { PutAway(*released); };
     pool.OnObjectDestroy = [](const Ref<AvatarController>& spare) { spare->GetNode().Destroy(); };
-    pool.SetOnCreate([this, rig] {
-        const Ref<AvatarController> created = rig->Instantiate(&GetNode()).Get<AvatarController>();
+    pool.SetOnCreate([this, rig = std::move(rig)] {
+        Ref<AvatarController> created = rig->Instantiate(&GetNode()).Get<AvatarController>();
         PutAway(*created);
         return created;
     });

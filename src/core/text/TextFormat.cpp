@@ -73,7 +73,7 @@ Text WriteNumber(Number number, std::string_view format) {
             }
         }
     }
-    if (format.find_first_not_of("#0,.%") != format.npos) return std::nullopt;
+    if (format.find_first_not_of("#0,.%") != std::string_view::npos) return std::nullopt;
     if (format.ends_with('.')) format.remove_suffix(1);
     return ByNumberPattern(number, format);
 }
@@ -105,7 +105,7 @@ std::string IcuDatePattern(std::string_view pattern) {
             result.append(run, 'S');
         } else if (letter == 't') {
             result += 'a';
-        } else if (std::string_view("yMdHhms").find(letter) != pattern.npos) {
+        } else if (std::string_view("yMdHhms").find(letter) != std::string_view::npos) {
             result.append(run, letter);
         } else {
             AppendQuoted(result, pattern.substr(0, run));
@@ -158,7 +158,7 @@ Text WriteArgument(const TextFormat::Argument& argument, std::string_view format
 /// Cuts `text` at the first `separator` and returns what stood behind it.
 std::optional<std::string_view> CutOff(std::string_view& text, char separator) {
     const size_t at = text.find(separator);
-    if (at == text.npos) return std::nullopt;
+    if (at == std::string_view::npos) return std::nullopt;
     const std::string_view tail = text.substr(at + 1);
     text = text.substr(0, at);
     return tail;
@@ -192,7 +192,7 @@ std::string TextFormat::Fill(std::string_view format, std::initializer_list<Argu
         Text filled;
         if (used == 1 && format[0] == '{') {
             const size_t close = format.find('}');
-            if (close != format.npos) filled = FillPlaceholder(format.substr(1, close - 1), arguments);
+            if (close != std::string_view::npos) filled = FillPlaceholder(format.substr(1, close - 1), arguments);
             if (filled) used = close + 1;
         }
         result += filled ? std::string_view(*filled) : format.substr(0, 1);

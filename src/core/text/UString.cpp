@@ -28,7 +28,7 @@ int Widen(std::string_view text, char16_t* destination, int capacity) {
 template <class Arguments>
 void Fill(UString& builder, std::string_view format, const Arguments& arguments, size_t count) {
     size_t literal = 0;
-    for (size_t open = format.find('{'); open != format.npos; open = format.find('{', open + 1)) {
+    for (size_t open = format.find('{'); open != std::string_view::npos; open = format.find('{', open + 1)) {
         size_t close = open + 1;
         size_t number = 0;
         for (; close < format.size() && format[close] >= '0' && format[close] <= '9'; ++close) {

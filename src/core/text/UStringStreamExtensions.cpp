@@ -23,7 +23,7 @@ void WriteChunk(std::ostream& stream, UConverter* converter, std::u16string_view
         status = U_ZERO_ERROR;
         char* end = sharedBuffer.data();
         ucnv_fromUnicode(converter, &end, sharedBuffer.data() + sharedBuffer.size(), &source,
-                         chunk.data() + chunk.size(), nullptr, isLast, &status);
+                         chunk.data() + chunk.size(), nullptr, static_cast<UBool>(isLast), &status);
         stream.write(sharedBuffer.data(), end - sharedBuffer.data());
     } while (status == U_BUFFER_OVERFLOW_ERROR);
 }

@@ -39,7 +39,7 @@ struct DateScanner {
     std::string_view Rest;
 
     bool Separator(std::string_view choices) {
-        if (Rest.empty() || choices.find(Rest[0]) == choices.npos) return false;
+        if (Rest.empty() || choices.find(Rest[0]) == std::string_view::npos) return false;
         Rest.remove_prefix(1);
         return true;
     }

@@ -38,7 +38,7 @@ public:
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(_ticks + other._ticks); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(_ticks - other._ticks); }
     constexpr TimeSpan operator-() const { return TimeSpan(-_ticks); }
-    constexpr auto operator<=>(const TimeSpan&) const = default;
+    constexpr auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr): no pointer here
 
 private:
     /// Counts come from tables, so they are held to a little more than the calendar's length.

@@ -10,7 +10,7 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 /// `text` begins with the opening quote.
 size_t FindClosingQuote(std::string_view text) {
     size_t at = text.find(text[0], 1);
-    while (at != text.npos && at + 1 < text.size() && text[at + 1] != ',') at = text.find(text[0], at + 1);
+    while (at != std::string_view::npos && at + 1 < text.size() && text[at + 1] != ',') at = text.find(text[0], at + 1);
     return at;
 }
 
@@ -47,7 +47,7 @@ void CSVLoaderBase::CollectLineData(std::string_view line) {
         size_t used = field.size() + 1;
         if (line[0] == '"' || line[0] == '\'') {
             const size_t close = FindClosingQuote(line);
-            if (close == line.npos) return CollectUnclosed(line);
+            if (close == std::string_view::npos) return CollectUnclosed(line);
             field = line.substr(1, close - 1);
             used = close + 2;
         }

@@ -11,7 +11,8 @@
 namespace Lumo {
 namespace {
 
-std::shared_ptr<Engine::Sprite> ReadSprite(const std::filesystem::path& file, std::optional<glm::ivec2> requiredSize) {
+std::shared_ptr<Engine::Sprite> ReadSprite(const std::filesystem::path& file,
+                                           const std::optional<glm::ivec2>& requiredSize) {
     const std::optional<Platform::Bytes> bytes = Platform::Files::Read(file);
     if (!bytes) return nullptr;
     if (requiredSize && Engine::Bitmap::Measure(Platform::AsText(*bytes)) != requiredSize) return nullptr;
@@ -49,7 +50,7 @@ struct StoredPicture::State {
 };
 
 StoredPicture::StoredPicture(std::filesystem::path file, std::optional<glm::ivec2> requiredSize)
-    : _state(std::make_shared<State>(State{std::move(file), requiredSize})) {}
+    : _state(std::make_shared<State>(State{std::move(file), std::move(requiredSize)})) {}
 
 StoredPicture::StoredPicture(std::shared_ptr<Engine::Sprite> sprite)
     : _state(std::make_shared<State>(State{.Picture = std::move(sprite)})) {}

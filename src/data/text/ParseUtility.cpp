@@ -37,7 +37,7 @@ std::string_view ParseUtility::Trim(std::string_view text, std::string_view char
 
 std::string ParseUtility::Replace(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
-    for (size_t at = text.find(from); at != text.npos; at = text.find(from)) {
+    for (size_t at = text.find(from); at != std::string_view::npos; at = text.find(from)) {
         result.append(text.substr(0, at)).append(to);
         text.remove_prefix(at + from.size());
     }

@@ -61,7 +61,9 @@ public:
     std::vector<Loaded> LoadSyncDependencies(const std::string& bundleName) const;
     /// One after another.
     Routine LoadCommonBundle(Names loadBundleList);
-    Routine LoadAsyncDependencies(std::string bundleName) { return LoadCommonBundle(DependenciesOf(bundleName)); }
+    Routine LoadAsyncDependencies(const std::string& bundleName) {
+        return LoadCommonBundle(DependenciesOf(bundleName));
+    }
     /// All at once.
     Routine LoadAsyncDependencies(std::string bundleName, Done callback);
 

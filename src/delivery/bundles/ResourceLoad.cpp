@@ -60,9 +60,10 @@ ResourceLoad::Place ResourceLoad::Locate(const std::string& bundleName, const As
 
 void ResourceLoad::LocateAsync(const std::string& bundleName, const AssetName& assetName,
                                std::function<void(const Place&)> found) {
-    Manager().LoadAsync(CacheName(bundleName), [=](const AssetBundleManager::Loaded& loaded) {
-        CommonUtility::StartRoutine(AnswerNextFrame(PlaceIn(loaded, assetName), found));
-    });
+    Manager().LoadAsync(CacheName(bundleName),
+                        [assetName, found = std::move(found)](const AssetBundleManager::Loaded& loaded) {
+                            CommonUtility::StartRoutine(AnswerNextFrame(PlaceIn(loaded, assetName), found));
+                        });
 }
 
 ResourceLoad::Names ResourceLoad::PathsWithSubAssets(const Place& place) {

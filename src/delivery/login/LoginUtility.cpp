@@ -20,7 +20,7 @@ bool LoginUtility::IsLogin() {
 }
 
 void LoginUtility::Login(Answer callback) {
-    Services().SignIn([callback](bool success, const Platform::ErrorText& error) {
+    Services().SignIn([callback = std::move(callback)](bool success, const Platform::ErrorText& error) {
         success ? callback(false, Services().UserId(), "") : callback(true, GuestId, error);
     });
 }

@@ -29,7 +29,7 @@ void SigninSocial::OnStarted() {
 }
 
 void SigninSocial::WhenSignedIn(std::function<void()> then) {
-    const auto proceed = [then](bool isSignedIn, const Platform::ErrorText&) {
+    const auto proceed = [then = std::move(then)](bool isSignedIn, const Platform::ErrorText&) {
         if (isSignedIn && then) then();
     };
     IsSignedIn() ? proceed(true, {}) : Services().SignIn(proceed);

@@ -20,7 +20,8 @@ const std::map<AchievementType, SocialToolUtility::AchievementCoundInfo>& Social
         const std::string& prefix = Platform::Device::Current().config.Get("game_services.achievement_prefix");
         std::map<AchievementType, AchievementCoundInfo> achievements;
         for (int n = 1; n < static_cast<int>(AchievementType::Max); ++n) {
-            achievements[static_cast<AchievementType>(n)] = {prefix + std::to_string(n), CharactersPerAchievement * n};
+            achievements[static_cast<AchievementType>(n)] = {prefix + std::to_string(n),
+                                                             static_cast<int64_t>(CharactersPerAchievement) * n};
         }
         return achievements;
     }();
@@ -56,7 +57,7 @@ void SocialToolUtility::ShowLeaderboardUI() {
 
 void SocialToolUtility::ShowSignedIn(std::function<void()> show) {
     if (LoginUtility::IsLogin()) return show();
-    LoginUtility::Login([show](bool isGuest, const std::string& id, const std::string&) {
+    LoginUtility::Login([show = std::move(show)](bool isGuest, const std::string& id, const std::string&) {
         OffLineDataManager& saves = OffLineDataManager::Instance();
         saves.UserInfo().IsGuest = isGuest;
         saves.UserInfo().SnId = id;
@@ -94,9 +95,10 @@ void SocialToolUtility::UnlockAchievement(AchievementType type, std::function<vo
 }
 
 void SocialToolUtility::LoadScore(LeaderboardType type, std::function<void(int64_t)> scoreCallback) {
-    Services().LoadScores(GetLeaderboardID(type).value_or(""), [scoreCallback](const std::vector<int64_t>& scores) {
-        scoreCallback(scores.empty() ? 0 : *std::max_element(scores.begin(), scores.end()));
-    });
+    Services().LoadScores(GetLeaderboardID(type).value_or(""),
+                          [scoreCallback = std::move(scoreCallback)](const std::vector<int64_t>& scores) {
+                              scoreCallback(scores.empty() ? 0 : *std::max_element(scores.begin(), scores.end()));
+                          });
 }
 
 const SocialToolUtility::AchievementCoundInfo* SocialToolUtility::GetAchievementCountInfo(AchievementType type) {

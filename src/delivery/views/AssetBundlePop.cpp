@@ -16,6 +16,7 @@ void AssetBundlePop::OpenPop(const std::string& text, std::function<void()> conf
     _descriptionText->SetText(text);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): by value, because a callback may replace its own member.
 void AssetBundlePop::Answer(std::function<void()> callback) {
     // The buttons can still be hit while it closes.
     if (!IsOpen()) return;

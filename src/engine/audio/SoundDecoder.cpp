@@ -58,7 +58,7 @@ float SoundDecoder::Seconds() const {
 
 std::vector<float> SoundDecoder::Read(int frames, bool loop) {
     if (!_stream->IsPlayable()) return {};
-    std::vector<float> samples(frames * Channels());
+    std::vector<float> samples(static_cast<size_t>(frames) * Channels());
     sf_count_t filled = sf_readf_float(_stream->sound, samples.data(), frames);
     while (loop && filled < frames && sf_seek(_stream->sound, 0, SEEK_SET) == 0) {
         const sf_count_t more = sf_readf_float(_stream->sound, &samples[filled * Channels()], frames - filled);

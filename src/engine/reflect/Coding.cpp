@@ -65,7 +65,7 @@ void Coding<Color>::Read(Color& to, const Value& from, const ReadContext&) {
     const auto color = ParseColor(text.substr(0, blank));
     if (!color) from.Fail(fmt::format("unknown colour '{}'", text));
     to = *color;
-    if (blank != text.npos && std::from_chars(text.data() + blank + 1, text.end(), to.a).ec != std::errc())
+    if (blank != std::string_view::npos && std::from_chars(text.data() + blank + 1, text.end(), to.a).ec != std::errc())
         from.Fail("an alpha is expected behind the colour");
 }
 

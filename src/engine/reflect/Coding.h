@@ -101,11 +101,12 @@ struct Coding<T> {
     static Value Write(T from) { return static_cast<int64_t>(from); }
 };
 
-#define ENGINE_CODING(T)                                                \
-    template <>                                                         \
-    struct Coding<T> {                                                  \
-        static void Read(T& to, const Value& from, const ReadContext&); \
-        static Value Write(const T& from);                              \
+#define ENGINE_CODING(T)                                                    \
+    template <>                                                             \
+    struct Coding<T> {                                                      \
+        using Coded = T;                                                    \
+        static void Read(Coded& to, const Value& from, const ReadContext&); \
+        static Value Write(const Coded& from);                              \
     };
 // A vector is `[x, y, ...]` (missing parts stay), one number for all its parts, or `{x: .., y: ..}`, as it is written.
 ENGINE_CODING(Vec2)

@@ -60,7 +60,7 @@ public:
     Ref(T* pointer) : _pointer(pointer) {
         if constexpr (std::is_base_of_v<Object, T>) {
             if (pointer) Hold(static_cast<const Object*>(pointer)->_life);
-        } else if (auto* object = dynamic_cast<const Object*>(pointer)) {
+        } else if (const auto* object = dynamic_cast<const Object*>(pointer)) {
             Hold(object->_life);
         }
     }
@@ -74,6 +74,7 @@ public:
         return *this;
     }
     ~Ref() {
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the analyser cannot count the other holders.
         if (_life && --_life->holders == 0) delete _life;
     }
 
@@ -91,6 +92,7 @@ public:
 private:
     void Hold(Life* life) {
         _life = life;
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the analyser cannot count the other holders.
         if (life) ++life->holders;
     }
 

@@ -78,9 +78,9 @@ struct TypeInfo {
     /// Null for a class that cannot be made by name.
     Object* (*create)() = nullptr;
 
-    /// `name` may leave out a leading underscore.
-    const Field* FindField(std::string_view name) const;
-    const Method* FindMethod(std::string_view name, size_t parameterCount) const;
+    /// `wanted` may leave out a leading underscore.
+    const Field* FindField(std::string_view wanted) const;
+    const Method* FindMethod(std::string_view wanted, size_t parameterCount) const;
 
     void Read(void* address, const Value& map, const ReadContext& context) const;
     Value Write(const void* address) const;

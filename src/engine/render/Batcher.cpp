@@ -253,9 +253,9 @@ bool Batcher::IsReduced(const Texture& texture, const Vertex* quad) const {
 }
 
 int Batcher::Batch::FindSlot(const Slot& slot) const {
-    const auto end = slots.begin() + slotCount;
-    const auto found = std::find(slots.begin(), end, slot);
-    return found == end ? -1 : static_cast<int>(found - slots.begin());
+    const std::span used(slots.data(), slotCount);
+    const auto found = std::ranges::find(used, slot);
+    return found == used.end() ? -1 : static_cast<int>(found - used.begin());
 }
 
 /// Every pixel of a batch pays for all its textures and for its blending, so a large piece is better off alone. In
@@ -382,15 +382,18 @@ void Batcher::UploadVertices(const std::vector<Vertex>& vertices) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
         _indexedQuads = 0;
     }
-    glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(vertices).size_bytes()), vertices.data(),
+                 GL_STREAM_DRAW);
     if (vertices.size() / 4 <= _indexedQuads) return;
 
     _indexedQuads = std::max<size_t>(vertices.size() / 2, 1024);
     std::vector<uint32_t> indices;
+    indices.reserve(6 * _indexedQuads);
     for (uint32_t quad = 0; quad < _indexedQuads; ++quad) {
         for (const uint32_t corner : {0, 1, 2, 2, 3, 0}) indices.push_back(quad * 4 + corner);
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -18,7 +19,9 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
     static Pixel From(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
     Color ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
-    static uint8_t Byte(float channel) { return channel > 0 ? static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f) : 0; }
+    static uint8_t Byte(float channel) {
+        return channel > 0 ? static_cast<uint8_t>(std::lround(Clamp01(channel) * 255)) : 0;
+    }
 };
 
 /// A picture in memory, with straight alpha. Rows run from the top down, as in picture files.

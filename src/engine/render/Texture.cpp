@@ -136,7 +136,8 @@ public:
 
 private:
     Decoders() {
-        for (std::jthread& thread : _threads) thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
+        for (std::jthread& thread : _threads)
+            thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
     }
 
     void Serve(const std::stop_token& stop) {

@@ -10,7 +10,7 @@ namespace {
 /// The handler that `call` names on `object`. Without arguments one that takes none is preferred.
 const Method* FindHandler(Object& object, std::string_view call, size_t argumentCount) {
     const TypeInfo& type = *object.Reflect().type;
-    if (const size_t dot = call.find('.'); dot != call.npos) {
+    if (const size_t dot = call.find('.'); dot != std::string_view::npos) {
         if (call.substr(0, dot) != type.name) return nullptr;
         call.remove_prefix(dot + 1);
     }

@@ -193,7 +193,8 @@ Node* Node::Find(std::string_view path) {
     if (path.empty()) return this;
     if (path.starts_with('/')) return World::Root().Find(path.substr(1));
     const size_t slash = path.find('/');
-    const std::string_view name = path.substr(0, slash), rest = slash == path.npos ? "" : path.substr(slash + 1);
+    const std::string_view name = path.substr(0, slash),
+                           rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
     if (name == ".") return Find(rest);
     if (name == "..") return _parent ? _parent->Find(rest) : nullptr;
     for (Node* child : _children)
@@ -275,7 +276,7 @@ Component& Node::Attach(Component* component) {
     _components.push_back(component);
     if (auto* rect = dynamic_cast<WidgetRect*>(component)) _rect = rect;
     ++World::Current()._treeVersion;
-    return *component;
+    return *component;  // NOLINT(clang-analyzer-core.uninitialized.UndefReturn): it was followed above
 }
 
 Component& Node::Add(Component* component) {

@@ -83,7 +83,7 @@ void SceneBuilder::Attempt(Step step) {
     try {
         step();
     } catch (const DataError& error) {
-        if (_faults.find(error.what()) == _faults.npos)
+        if (_faults.find(error.what()) == std::string::npos)
             _faults += (_faults.empty() ? "" : "\n") + std::string(error.what());
     }
 }

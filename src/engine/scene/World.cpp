@@ -31,7 +31,7 @@ World::World(uint64_t seed) : _root(new Node()) {
 World::~World() {
     _isEnding = true;
     // The scene's own nodes go first: their last steps count on the persistent ones.
-    Use<Scenes>().DestroyNodes();
+    Scenes::DestroyNodes();
     while (!_root->_children.empty()) _root->_children.back()->Destroy();
     _destroyed.clear();
     while (!_systems.empty()) {

@@ -75,8 +75,8 @@ GlyphBitmap CopyOf(const FT_BitmapGlyphRec& drawn) {
     GlyphBitmap bitmap{int(drawn.bitmap.width), int(drawn.bitmap.rows), drawn.left, drawn.top};
     bitmap.coverage.resize(std::size_t(bitmap.width) * bitmap.height);
     for (int row = 0; row < bitmap.height; ++row) {
-        std::copy_n(drawn.bitmap.buffer + row * drawn.bitmap.pitch, bitmap.width,
-                    bitmap.coverage.begin() + row * bitmap.width);
+        std::copy_n(drawn.bitmap.buffer + static_cast<std::ptrdiff_t>(row) * drawn.bitmap.pitch, bitmap.width,
+                    bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width);
     }
     return bitmap;
 }

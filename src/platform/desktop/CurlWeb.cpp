@@ -15,7 +15,7 @@ public:
     Transfer(const WebQuery& query, const std::string& caFile, const Clock& clock)
         : _query(query), _clock(clock), _lastActivity(clock.Seconds()) {
         for (const auto& [name, value] : query.headers) {
-            _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
+            _headers = curl_slist_append(_headers, fmt::format("{}: {}", name, value).c_str());
         }
         Set(CURLOPT_URL, query.url.c_str());
         Set(CURLOPT_HTTPHEADER, _headers);

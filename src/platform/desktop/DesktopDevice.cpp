@@ -43,7 +43,7 @@ fs::path DefaultDataFolder(std::string name) {
 std::string SystemLanguage(const Config& config) {
     for (const std::string& locale :
          {config.Get("language"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")}) {
-        const std::string name = locale.substr(0, locale.find_first_of(".@"));
+        std::string name = locale.substr(0, locale.find_first_of(".@"));
         if (name == "C" || name == "POSIX") break;
         if (!name.empty()) return name;
     }

@@ -58,7 +58,7 @@ bool OpenAlSpeaker::IsOpen() const {
 
 std::vector<float> OpenAlSpeaker::Mix(double seconds) {
     const int frames = static_cast<int>(seconds * LoopbackRate);
-    std::vector<float> samples(2 * frames);
+    std::vector<float> samples(2 * static_cast<size_t>(frames));
     if (IsOpen()) alcRenderSamplesSOFT(_handles->device, samples.data(), frames);
     return samples;
 }

@@ -101,16 +101,18 @@ void Portal::ChoosePicture(std::function<void(PicturePicker::Result)> answer) {
         return _mailbox.Answer(answer, PicturePicker::Result{.outcome = Outcome::Failed, .error = NoPortal});
     }
     GVariant* filters = g_variant_new_parsed("[('PNG, JPEG', [(@u 1, 'image/png'), (@u 1, 'image/jpeg')])]");
-    xdp_portal_open_file(_connection->portal, nullptr, "", filters, nullptr, nullptr, XDP_OPEN_FILE_FLAG_NONE, nullptr,
-                         Connection::OnReply, _connection->Expect([=, this](XdpPortal* portal, GAsyncResult* result) {
-                             _mailbox.Answer(answer, ReadChoice(portal, result));
-                         }));
+    xdp_portal_open_file(
+        _connection->portal, nullptr, "", filters, nullptr, nullptr, XDP_OPEN_FILE_FLAG_NONE, nullptr,
+        Connection::OnReply,
+        _connection->Expect([this, answer = std::move(answer)](XdpPortal* portal, GAsyncResult* result) {
+            _mailbox.Answer(answer, ReadChoice(portal, result));
+        }));
     AwaitReplies();
 }
 
 void Portal::Open(const std::string& uri, bool ask, std::function<void(ErrorText)> failed) {
     if (!Connect()) return _mailbox.Answer(failed, NoPortal);
-    void* request = _connection->Expect([=, this](XdpPortal* portal, GAsyncResult* result) {
+    void* request = _connection->Expect([this, failed = std::move(failed)](XdpPortal* portal, GAsyncResult* result) {
         g_autoptr(GError) error = nullptr;
         xdp_portal_open_uri_finish(portal, result, &error);
         if (error && !IsCancelled(error)) _mailbox.Answer(failed, Describe(error));
@@ -162,7 +164,9 @@ void PortalLauncher::OpenCheckedLink(const std::string& url, Failed failed) {
 }
 
 void PortalLauncher::Open(const std::string& uri, bool ask, Failed failed) {
-    _portal->Open(uri, ask, [=](const ErrorText& error) { Report(failed, "Cannot open " + uri + ": " + error); });
+    _portal->Open(uri, ask, [uri, failed = std::move(failed)](const ErrorText& error) {
+        Report(failed, "Cannot open " + uri + ": " + error);
+    });
 }
 
 }  // namespace Platform

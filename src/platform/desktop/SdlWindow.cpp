@@ -61,7 +61,7 @@ std::optional<EditKey> ToEditKey(SDL_Keycode key) {
 
 /// Copies and frees a text that SDL allocated.
 std::string Take(char* text) {
-    const std::string copy = text ? text : "";
+    std::string copy = text ? text : "";
     SDL_free(text);
     return copy;
 }

@@ -1,5 +1,6 @@
 #include "platform/desktop/StoredNotifications.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -22,7 +23,12 @@ StoredNotifications::StoredNotifications(const Clock& clock, std::filesystem::pa
 }
 
 StoredNotifications::~StoredNotifications() {
-    Save();
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        // A destructor must not throw: that would end the game at once.
+        std::fprintf(stderr, "The pending notifications could not be kept: %s\n", error.what());
+    }
 }
 
 void StoredNotifications::Schedule(const Notification& notification) {

@@ -21,6 +21,7 @@ void PermissionPop::SetPopup(const std::string& text, Callback confirm, Callback
     if (exitButton) _exitButtonObj->SetActive(true);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): by value, because the member it came from is cleared first.
 void PermissionPop::Answer(Callback callback) {
     Confirm = Cancel = nullptr;
     Hide();

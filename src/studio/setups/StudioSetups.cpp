@@ -59,7 +59,8 @@ bool StudioSetups::CheckRoom() {
 void StudioSetups::Save(Avatar avatar, std::function<void()> saved) {
     if (std::exchange(isSaving, true)) return;
     const int index = Record().GetNextDecorationIndex();
-    const auto store = [=, background = DecorationBGController::Instance()](bool success, const std::string& error) {
+    const auto store = [=, saved = std::move(saved), background = DecorationBGController::Instance()](
+                           bool success, const std::string& error) {
         isSaving = false;
         if (!success) return MessageBoxUtility::MessageBoxConfirm(error);
         if (!background) return CaptureScreenShotUtility::RemoveScreenShotImage(index);

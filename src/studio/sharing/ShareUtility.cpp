@@ -20,7 +20,7 @@ CaptureScreenShotUtility::Callback AfterCapture(std::function<void()> succeeded)
     const auto avatars = MainSceneAvatarController::Instance();
     const Ref<AvatarController> rig = avatars ? avatars->Avatar() : nullptr;
     if (rig) rig->HoldEyesOpen(true);
-    return [rig, succeeded](bool success, const std::string& error) {
+    return [rig, succeeded = std::move(succeeded)](bool success, const std::string& error) {
         if (rig) rig->HoldEyesOpen(false);
         success ? succeeded() : MessageBoxUtility::MessageBoxConfirm(error);
     };

@@ -22,10 +22,11 @@ void CaptureAlphaAniUI::CaptureAni(bool isStart, std::function<void()> doneCallb
         _captureAlphaImage->SetEnabled(true);
         SoundManagerEntryExtension::Play(FXSound::Capture, 1);
     }
-    Tweens::Alpha(_captureAlphaImage->GetNode(), isStart ? 1 : 0, _caprtureAniTime).OnComplete([=, this] {
-        if (!isStart) _captureAlphaImage->SetEnabled(false);
-        if (doneCallback) doneCallback();
-    });
+    Tweens::Alpha(_captureAlphaImage->GetNode(), isStart ? 1 : 0, _caprtureAniTime)
+        .OnComplete([=, this, doneCallback = std::move(doneCallback)] {
+            if (!isStart) _captureAlphaImage->SetEnabled(false);
+            if (doneCallback) doneCallback();
+        });
 }
 
 }  // namespace Lumo

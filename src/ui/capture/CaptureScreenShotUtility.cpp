@@ -149,8 +149,8 @@ void Service::CaptureScreenShotLocalTemp(Callback callback, bool useDefaultCamer
             ToFile(GetTempFilePath()), std::move(callback));
 }
 
-void Service::MakeTextrue(glm::ivec2 size, PictureCallback makeCallbak, bool useObjectCamera, bool useDefaultCamera,
-                          bool useUICamera) {
+void Service::MakeTextrue(glm::ivec2 size, const PictureCallback& makeCallbak, bool useObjectCamera,
+                          bool useDefaultCamera, bool useUICamera) {
     Take({size, Cameras(useDefaultCamera, useObjectCamera, useUICamera), {}}, makeCallbak);
 }
 
@@ -168,7 +168,7 @@ void Service::SaveScreenShotPicture(const Bitmap& picture, const std::string& fo
     const std::string png = picture.EncodePng();
     if (png.empty()) return callback("Texture is Null");
     Platform::Device::Current().gallery->Save(Platform::AsBytes(png), folder, fileName,
-                                              [callback](const Platform::ErrorText& error) {
+                                              [callback = std::move(callback)](const Platform::ErrorText& error) {
                                                   callback(error.empty() ? std::nullopt : std::optional(error));
                                               });
 }

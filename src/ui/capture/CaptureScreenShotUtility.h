@@ -47,8 +47,8 @@ struct CaptureScreenShotUtility {
                                            bool useUICamera);
 
     /// Renders the chosen cameras after `NextFrame` frames. Answers at once when there are no cameras.
-    static void MakeTextrue(glm::ivec2 size, PictureCallback makeCallbak, bool useObjectCamera, bool useDefaultCamera,
-                            bool useUICamera);
+    static void MakeTextrue(glm::ivec2 size, const PictureCallback& makeCallbak, bool useObjectCamera,
+                            bool useDefaultCamera, bool useUICamera);
     /// Replaces the file in one step. The error text for the player when the picture is empty or the file cannot be
     /// written; empty on success.
     static std::string SaveScreenShotLocal(const Bitmap& picture, const Path& path);

@@ -52,11 +52,11 @@ float TableViewControllerBase::CellWidthAtIndex(int) const {
 }
 
 void TableViewControllerBase::InitializeList() {
-    for (size_t i = 0; i < _cells.size(); ++i) _cells[i]->Initialize();
+    for (const Ref<TableViewCellBase>& cell : _cells) cell->Initialize();
 }
 
 void TableViewControllerBase::RefreshContentList() {
-    for (size_t i = 0; i < _cells.size(); ++i) _cells[i]->RefreshContent();
+    for (const Ref<TableViewCellBase>& cell : _cells) cell->RefreshContent();
 }
 
 void TableViewControllerBase::UpdateContents() {

@@ -115,7 +115,7 @@ void TableViewSnap::GlideTo(float target) {
     _lerpTarget = target;
 }
 
-// By value, because a callback may replace itself.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): by value, because a callback may replace itself.
 void TableViewSnap::Tell(std::function<void(int)> callback) const {
     if (callback) callback(CurrentTableDataIndex());
 }

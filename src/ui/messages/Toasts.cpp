@@ -23,7 +23,7 @@ DESCRIBE(InstanceMessage, CommonBehaviour) {
 }
 
 void InstanceMessage::SetInstanceMessage(std::string msg, float x, float y, float z) {
-    for (size_t at = 0; (at = msg.find("\\n", at)) != msg.npos;) msg.replace(at, 2, "\n");
+    for (size_t at = 0; (at = msg.find("\\n", at)) != std::string::npos;) msg.replace(at, 2, "\n");
     _instanceMessageQueue.push_back({std::move(msg), {x, y, z}});
     if (!_isMessage) StartRoutine(ShowAll());
 }

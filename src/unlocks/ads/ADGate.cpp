@@ -11,8 +11,8 @@ namespace {
 
 using Action = std::function<void()>;
 
-Action WhileAlive(Component& owner, Action action) {
-    return [owner = Ref<Component>(&owner), action] {
+auto WhileAlive(Component& owner, Action action) {
+    return [owner = Ref<Component>(&owner), action = std::move(action)] {
         if (owner) action();
     };
 }
@@ -31,7 +31,7 @@ bool CountsUpToInterstitial(const std::string& key, int& counter) {
 }
 
 void ShowInterstitial(int& counter, Action carryOn) {
-    const auto done = [&counter, carryOn] {
+    const auto done = [&counter, carryOn = std::move(carryOn)] {
         counter = 0;
         carryOn();
     };
@@ -47,7 +47,7 @@ void Tell(const std::string& key) {
 void ADGate::CountDressChange(Component& owner, Action carryOn) {
     int& counter = ADUtility::PlayDressroomChangeDecoCount;
     if (!CountsUpToInterstitial("DRESS_CHANGE", counter)) return carryOn();
-    ShowInterstitial(counter, [lift = BlockInput(owner), next = WhileAlive(owner, carryOn)] {
+    ShowInterstitial(counter, [lift = BlockInput(owner), next = WhileAlive(owner, std::move(carryOn))] {
         lift();
         next();
     });
@@ -56,13 +56,13 @@ void ADGate::CountDressChange(Component& owner, Action carryOn) {
 void ADGate::CountFanRanking(Component& owner, Action carryOn) {
     int& counter = ADUtility::ShowFanRankingAdCount;
     if (!CountsUpToInterstitial("MAIN_FANRANK", counter)) return carryOn();
-    ShowInterstitial(counter, WhileAlive(owner, carryOn));
+    ShowInterstitial(counter, WhileAlive(owner, std::move(carryOn)));
 }
 
 void ADGate::AfterReward(Component& owner, Action carryOn) {
     const Action lift = BlockInput(owner);
     ADUtility::ShowRewardAD(
-        [lift, next = WhileAlive(owner, carryOn)](bool isRewarded) {
+        [lift, next = WhileAlive(owner, std::move(carryOn))](bool isRewarded) {
             lift();
             isRewarded ? next() : Tell("AD_MSG_REWARD_FAIL");
         },

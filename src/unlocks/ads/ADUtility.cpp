@@ -122,7 +122,7 @@ void ShowAds(AdKind kind, std::function<void(bool)> complete, ADUtility::ErrorCa
 }
 
 std::function<void(bool)> WhateverTheReward(std::function<void()> complete) {
-    return [complete](bool) {
+    return [complete = std::move(complete)](bool) {
         if (complete) complete();
     };
 }

@@ -41,7 +41,7 @@ TEST(Bundle, DamageGivesNothingRatherThanWrongContent) {
     }
 }
 
-std::shared_ptr<BundleManifest> RoundTrip(std::vector<BundleManifest::Entry> entries) {
+std::shared_ptr<BundleManifest> RoundTrip(const std::vector<BundleManifest::Entry>& entries) {
     BundleManifest manifest;
     for (const auto& entry : entries) manifest.Add(entry);
     return Bundle::FromMemory(manifest.Pack())->Load<BundleManifest>(BundleManifest::AssetName);

@@ -67,12 +67,12 @@ Routine Run(std::function<void()> action, Wait wait) {
     co_await wait;
     action();
     co_await Wait::NextFrame();
-    steps.push_back("went on");
+    steps.emplace_back("went on");
 }
 
 Routine Nest(Routine inner) {
     co_await inner;
-    steps.push_back("returned");
+    steps.emplace_back("returned");
 }
 
 TEST_F(SceneTest, RunsStepsInTreeOrderAndOnlyOnceActive) {
@@ -124,21 +124,21 @@ TEST_F(SceneTest, RoutinesAndTweensMayEndTheirOwnObject) {
 }
 
 Routine StopAtOnce(RoutineHandle* self) {
-    steps.push_back("began");
+    steps.emplace_back("began");
     co_await Wait::NextFrame();
     self->Stop();
-    steps.push_back("stopped itself");
+    steps.emplace_back("stopped itself");
     co_await Wait::NextFrame();
-    steps.push_back("never");
+    steps.emplace_back("never");
 }
 
 Routine EndHost(Component* host, bool early) {
     if (early) host->Destroy();
     co_await Wait::NextFrame();
     host->Destroy();
-    steps.push_back("went on to its wait");
+    steps.emplace_back("went on to its wait");
     co_await Wait::NextFrame();
-    steps.push_back("never");
+    steps.emplace_back("never");
 }
 
 TEST_F(SceneTest, ARoutineMayStopItselfOrEndItsHostAtAnyWait) {
@@ -270,16 +270,16 @@ TEST_F(SceneTest, TweensLoopByTheirKindAndCountOnScaledOrRealTime) {
     struct Case {
         Tween::Loop loop;
         int count;
+        int passes;
         bool realTime;
         std::vector<float> values;
-        int passes;
     };
     const Case cases[] = {
-        {Tween::Loop::Once, 3, false, {5, 10}, 1},
-        {Tween::Loop::Restart, 2, false, {5, 10, 5, 10}, 2},
-        {Tween::Loop::PingPong, 3, false, {5, 10, 5, 0, 5, 10}, 3},
-        {Tween::Loop::Restart, Tween::Endless, false, {5, 10, 5, 10, 5, 10, 5, 10}, 4},
-        {Tween::Loop::Once, 1, true, {5, 10}, 1},
+        {Tween::Loop::Once, 3, 1, false, {5, 10}},
+        {Tween::Loop::Restart, 2, 2, false, {5, 10, 5, 10}},
+        {Tween::Loop::PingPong, 3, 3, false, {5, 10, 5, 0, 5, 10}},
+        {Tween::Loop::Restart, Tween::Endless, 4, false, {5, 10, 5, 10, 5, 10, 5, 10}},
+        {Tween::Loop::Once, 1, 1, true, {5, 10}},
     };
     for (const Case& each : cases) {
         std::vector<float> values;

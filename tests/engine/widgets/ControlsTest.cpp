@@ -136,7 +136,7 @@ TEST_F(Controls, AFieldEditsAtItsCaretWithinItsLimit) {
 TEST_F(Controls, AFieldShowsCompositionAndEndsOnce) {
     TextField& field = BuildField();
     std::vector<std::string> ended;
-    field.onEndEdit.Add(nullptr, [&](std::string text) { ended.push_back(text); });
+    field.onEndEdit.Add(nullptr, [&](const std::string& text) { ended.push_back(text); });
 
     field.Focus();
     Compose("하");

@@ -1,11 +1,11 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/FadeGroup.h"
-#include "engine/widgets/WidgetProbe.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/input/Pointers.h"
 #include "tests/engine/widgets/WidgetStage.h"
+#include "tests/support/WidgetProbe.h"
 
 namespace Engine {
 

@@ -25,7 +25,7 @@ Bitmap Flag() {
 }
 
 std::string EncodeJpeg(const Bitmap& picture) {
-    const tjhandle encoder = tjInitCompress();
+    tjhandle encoder = tjInitCompress();
     unsigned char* bytes = nullptr;
     unsigned long size = 0;
     tjCompress2(encoder, &picture.Pixels().front().r, picture.Width(), 0, picture.Height(), TJPF_RGBA, &bytes, &size,
@@ -109,7 +109,7 @@ TEST_F(StudioPictures, ABadOrCancelledPickLosesNothing) {
     const std::string png = Flag().EncodePng();
     for (const std::string& file : {std::string(), std::string("no picture"), png.substr(0, png.size() / 2),
                                     Bitmap(Bitmap::MaxSide + 1, 2, Red).EncodePng()})
-        Play(Offer(file) + Import + "until text MAIN_BG_IMAGE_FAIL\n" + Yes);
+        Play(fmt::format("{}{}until text MAIN_BG_IMAGE_FAIL\n{}", Offer(file), Import, Yes));
     Play(Import + "until popup MessageBox\nback\nuntil target PhotoStudioMenuScene.OnClickBackMain");
 
     Testing::WriteFile(PictureFiles::CustomBG(0) / "in the way", "");

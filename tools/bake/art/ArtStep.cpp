@@ -36,7 +36,7 @@ double ScaleOf(const Svg& svg) {
 
 /// The members of a sprite's JSON object that do not depend on where its pixels lie.
 std::string MeasuresOf(const Svg& svg) {
-    const std::string scale = fmt::format(R"("scale":{})", ScaleOf(svg));
+    std::string scale = fmt::format(R"("scale":{})", ScaleOf(svg));
     const std::string text = svg.Attribute("data-slice");
     if (text.empty()) return scale;
     std::array<double, 4> border;
@@ -67,7 +67,7 @@ void Rasterise(Job& job, const std::string& source, const std::string& sprite) {
 /// "resources/ui/icons" as "resources/" and "ui/icons"; "bundles/Deco/a" as "bundles/Deco/" and "a".
 std::pair<std::string, std::string> SplitAtAssetRoot(const std::string& folder) {
     const size_t end = folder.find('/', folder.starts_with("bundles/") ? folder.find('/') + 1 : 0);
-    return {folder.substr(0, end) + "/", end == folder.npos ? "" : folder.substr(end + 1)};
+    return {folder.substr(0, end) + "/", end == std::string::npos ? "" : folder.substr(end + 1)};
 }
 
 void PackAtlas(Job& job, const std::string& folder, const std::vector<std::string>& sprites) {

@@ -24,7 +24,7 @@ void Check(GError* error) {
 std::vector<std::string> ValuesOf(std::string_view text, const std::string& name) {
     std::vector<std::string> values;
     const std::string start = name + "=";
-    for (size_t at = text.find(start); at != text.npos; at = text.find(start, at + 1)) {
+    for (size_t at = text.find(start); at != std::string_view::npos; at = text.find(start, at + 1)) {
         const size_t quote = at + start.size();
         if (quote >= text.size() || (text[quote] != '"' && text[quote] != '\'')) continue;
         values.emplace_back(text.substr(quote + 1, text.find(text[quote], quote + 1) - quote - 1));
@@ -35,8 +35,9 @@ std::vector<std::string> ValuesOf(std::string_view text, const std::string& name
 void NoteReferences(Job& job, const std::string& path, std::string_view text, int depth = 0) {
     for (const std::string& reference : ValuesOf(text, "href")) {
         const std::string file = reference.substr(0, reference.find('#'));
-        if (file.empty() || file.find(':') != file.npos) continue;
-        if (file.find("../") != file.npos) throw std::runtime_error(file + " lies outside the drawing's folder");
+        if (file.empty() || file.find(':') != std::string::npos) continue;
+        if (file.find("../") != std::string::npos)
+            throw std::runtime_error(file + " lies outside the drawing's folder");
         const std::string other = std::filesystem::path(path).replace_filename(file);
         const std::string bytes = job.Read(other);
         if (other.ends_with(".svg") && depth < 4) NoteReferences(job, other, bytes, depth + 1);
@@ -70,7 +71,7 @@ Svg::Svg(std::string_view text, const std::string& file) {
     Check(error);
     _handle.reset(handle, g_object_unref);
 
-    if (const size_t root = text.find("<svg"); root != text.npos)
+    if (const size_t root = text.find("<svg"); root != std::string_view::npos)
         _rootTag = text.substr(root, text.find('>', root) - root);
     std::replace_if(
         _rootTag.begin(), _rootTag.end(), [](char c) { return c == '\n' || c == '\t'; }, ' ');

@@ -23,8 +23,8 @@ int KeyOf(const std::string& name) {
     const size_t semitone = std::string_view("C D EF G A B").find(name[0]);
     const std::string accidental = name.size() < 2 ? "?" : name.substr(1, name.size() - 2);
     const int octave = name.back() - '0';
-    if (semitone == name.npos || octave < 0 || octave > 8 ||
-        (accidental != "" && accidental != "#" && accidental != "b"))
+    if (semitone == std::string::npos || octave < 0 || octave > 8 ||
+        (!accidental.empty() && accidental != "#" && accidental != "b"))
         throw std::runtime_error(name + " is no note");
     return 12 * (octave + 1) + int(semitone) + (accidental == "#") - (accidental == "b");
 }
@@ -63,7 +63,7 @@ Phrase Phrase::Melodic(const std::string& text) {
         const int velocity = word[0] == '!' ? Loud : word[0] == '?' ? Soft : Plain;
         if (velocity != Plain) word.erase(0, 1);
         const size_t colon = word.find(':');
-        if (colon != word.npos) length = std::atoi(word.c_str() + colon + 1);
+        if (colon != std::string::npos) length = std::atoi(word.c_str() + colon + 1);
         if (length < 1 || colon == 0 || word.empty()) throw std::runtime_error(word + " needs a note and a length");
         phrase._words.push_back({word.substr(0, colon), length, velocity});
     }
@@ -76,7 +76,7 @@ Phrase Phrase::Drum(const std::string& text, int key) {
     for (const char letter : text) {
         if (letter == ' ' || letter == '\n') continue;
         if (letter == '|' && phrase.Steps() % StepsPerBar == 0) continue;
-        if (std::string_view("Xxo.").find(letter) == text.npos)
+        if (std::string_view("Xxo.").find(letter) == std::string_view::npos)
             throw std::runtime_error(fmt::format("'{}' after {} steps", letter, phrase.Steps()));
         phrase._words.push_back({std::string(1, letter), 1, letter == 'X' ? Loud : letter == 'o' ? Soft : Plain});
     }

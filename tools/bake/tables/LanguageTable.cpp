@@ -40,7 +40,7 @@ std::string ToCell(const std::string& text) {
     std::string line;
     for (const char c : text) line += c == '\n' ? "\\n" : c == '\r' ? "" : std::string(1, c);
     for (const std::string quote : {"\"", "'"})
-        if (line.find(quote + ",") == line.npos) return quote + line + quote;
+        if (line.find(quote + ",") == std::string::npos) return fmt::format("{0}{1}{0}", quote, line);
     throw std::runtime_error("a text cannot hold both \", and ',");
 }
 

@@ -29,7 +29,7 @@ std::string Join(Job& job, const std::vector<std::string>& files) {
             throw std::runtime_error(file + ": a table begins with a header row and a type row");
         if (text.empty()) {
             firstHeader = header;
-            text = header + "\n" + types + "\n";
+            text.append(header).append("\n").append(types).append("\n");
         }
         if (header != firstHeader) throw std::runtime_error(file + ":1: the header differs from that of " + files[0]);
         for (std::string row; std::getline(lines, row);)

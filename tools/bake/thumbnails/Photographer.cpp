@@ -94,8 +94,9 @@ Bitmap Rounded(Bitmap picture) {
     constexpr float kRadius = 90;
     for (int y = 0; y < kShot; ++y) {
         for (int x = 0; x < kShot; ++x) {
-            Vec2 beyond = glm::max(glm::abs(Vec2(x, y) + 0.5f - kShot / 2.f) - (kShot / 2 - kRadius), 0.f);
-            picture.At(x, y).a *= Clamp01(kRadius + 0.5f - glm::length(beyond));
+            Vec2 beyond = glm::max(glm::abs(Vec2(x, y) + 0.5f - kShot / 2.f) - (kShot / 2.f - kRadius), 0.f);
+            uint8_t& alpha = picture.At(x, y).a;
+            alpha = static_cast<uint8_t>(alpha * Clamp01(kRadius + 0.5f - glm::length(beyond)));
         }
     }
     return picture;

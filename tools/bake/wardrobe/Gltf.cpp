@@ -261,6 +261,7 @@ private:
     template <class Read>
     int Gather(const std::vector<const Vertex*>& vertices, int type, Read read) {
         std::vector<std::invoke_result_t<Read, const Vertex&>> values;
+        values.reserve(vertices.size());
         for (const Vertex* vertex : vertices) values.push_back(read(*vertex));
         return _document.AddAccessor(values, type, TINYGLTF_TARGET_ARRAY_BUFFER);
     }

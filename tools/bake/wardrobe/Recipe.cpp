@@ -86,7 +86,7 @@ float Recipe::Number(const std::string& key, std::optional<float> fallback) cons
     return Read(key, fallback);
 }
 
-std::string Recipe::Text(const std::string& key, std::optional<std::string> fallback) const {
+std::string Recipe::Text(const std::string& key, const std::optional<std::string>& fallback) const {
     return Read(key, fallback);
 }
 

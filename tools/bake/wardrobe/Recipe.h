@@ -21,7 +21,7 @@ public:
     bool Has(const std::string& key) const;
     bool Flag(const std::string& key, bool fallback = false) const;
     float Number(const std::string& key, std::optional<float> fallback = {}) const;
-    std::string Text(const std::string& key, std::optional<std::string> fallback = {}) const;
+    std::string Text(const std::string& key, const std::optional<std::string>& fallback = {}) const;
     /// One of `words`; the first is the fallback.
     std::string Choice(const std::string& key, const std::vector<std::string>& words) const;
     /// A colour written "#RRGGBB".

@@ -66,6 +66,7 @@ void DescribeAttribute(unsigned location, int components, AttributeType type, si
     const bool isByte = type == AttributeType::Byte;
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, isByte ? GL_UNSIGNED_BYTE : GL_FLOAT, isByte,
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer.
                           static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
 }
 

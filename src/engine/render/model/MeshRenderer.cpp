@@ -234,6 +234,7 @@ void MeshRenderer::DrawSection(const View& view, Pass pass, const Mesh::Section&
         shader.Set(Uniform::DepthBias, pass == Pass::Blended ? -PatchLift * scale : 0);
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer.
                    reinterpret_cast<const void*>(section.firstIndex * sizeof(uint32_t)));
     Renderer::CountDraw(indexCount / 3);
 }

@@ -11,6 +11,7 @@ constexpr int kArmSides = 12, kLegSides = 16;
 
 Profile Column(const std::vector<std::vector<float>>& rows, int column) {
     std::vector<Vec2> keys;
+    keys.reserve(rows.size());
     for (const auto& row : rows) keys.emplace_back(row[0], row[column]);
     return Profile(keys);
 }

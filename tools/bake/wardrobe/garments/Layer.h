@@ -10,7 +10,7 @@ namespace Bake::Wardrobe {
 class Layer {
 public:
     /// `beneath` counts the layers that are worn under this one.
-    Layer(Item& item, const Body& body, const Recipe& recipe, int beneath);
+    Layer(Item& target, const Body& wearer, const Recipe& from, int beneath);
 
     /// Adds the cloth, less what the regions of outer layers hide.
     void Sew(const std::vector<Region>& outer) const;

@@ -18,7 +18,7 @@ class Drawing {
 public:
     /// A kind that is `optional` need not have a file of the recipe's drawing.
     Drawing(Item& item, const std::string& kind, bool optional = false) : _item(item), _frame(*Read(kind + "/frame")) {
-        if (_frame.find("${shape}") != _frame.npos) {
+        if (_frame.find("${shape}") != std::string::npos) {
             std::optional<std::string> shape = Read(kind + "/" + item.recipe.Text("drawing"), optional);
             _hasShape = shape.has_value();
             _frame = Fill({{"shape", shape.value_or("")}});
@@ -33,7 +33,7 @@ public:
         std::string text = _frame;
         for (const auto& [name, value] : values) {
             std::string mark = "${" + name + "}";
-            for (size_t at = text.find(mark); at != text.npos; at = text.find(mark, at + value.size())) {
+            for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
                 text.replace(at, mark.size(), value);
             }
         }

@@ -330,7 +330,8 @@ private:
             for (float t : {0.0f, 0.1f, 0.27f, 0.45f, 0.63f, 0.82f, 1.0f}) {
                 Ring& row = rows.emplace_back();
                 for (int across : {-1, 0, 1}) {
-                    Vec3 root = roots[size_t(2 * n + 1 + across)];
+                    const int at = 2 * n + 1 + across;
+                    Vec3 root = roots[at];
                     Vec3 way = glm::slerp(Quat(1, 0, 0, 0), Quat(glm::normalize(root), knot), t) * root;
                     for (int pass = 0; pass < 3; ++pass) {  // closes in on the scalp without leaving the arc
                         way = glm::normalize(way) * glm::length(_skull.Scalp(way, true));
@@ -358,7 +359,7 @@ private:
         std::vector<float> radii = layer.Numbers("radius");
         if (radii.size() < 2) layer.Fail("radius needs at least two sizes");
         std::vector<Vec2> keys;
-        for (float t : Steps(0, 1, int(radii.size()))) keys.push_back({t, radii[keys.size()] * kMillimetre});
+        for (float t : Steps(0, 1, int(radii.size()))) keys.emplace_back(t, radii[keys.size()] * kMillimetre);
         return Profile(keys);
     }
 

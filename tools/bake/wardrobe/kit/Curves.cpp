@@ -38,6 +38,7 @@ float Ease(float from, float to, float x) {
 
 std::vector<float> Steps(float from, float to, int count) {
     std::vector<float> steps;
+    steps.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) steps.push_back(count == 1 ? from : glm::mix(from, to, float(i) / (count - 1)));
     return steps;
 }

@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "engine/render/Bitmap.h"
+
 namespace Bake::Wardrobe {
 
 std::optional<Color> ParseHex(std::string_view text) {
@@ -14,8 +16,8 @@ std::optional<Color> ParseHex(std::string_view text) {
 }
 
 std::string Hex(Color color) {
-    auto byte = [](float channel) { return int(Clamp01(channel) * 255 + 0.5f); };
-    return fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
+    const Engine::Pixel pixel = Engine::Pixel::From(color);
+    return fmt::format("#{:02X}{:02X}{:02X}", pixel.r, pixel.g, pixel.b);
 }
 
 Color Shade(Color color, float amount) {

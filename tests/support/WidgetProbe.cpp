@@ -1,4 +1,4 @@
-#include "engine/widgets/WidgetProbe.h"
+#include "tests/support/WidgetProbe.h"
 
 #include <algorithm>
 #include <bit>
@@ -111,6 +111,7 @@ std::vector<T> InReadingOrder(std::vector<Placed<T>> placed) {
         row = end;
     }
     std::vector<T> items;
+    items.reserve(placed.size());
     for (Placed<T>& entry : placed) items.push_back(std::move(entry.item));
     return items;
 }

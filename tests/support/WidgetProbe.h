@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-/// What a player can read and touch right now, for whoever plays the game from outside.
+/// What a player can read and touch right now, for the script driver and the tests that play the game from outside.
 /// Points are pixels from the bottom left; lists are in reading order.
 namespace WidgetProbe {
 

@@ -73,6 +73,7 @@ void Report(const std::vector<std::string>& parts, bool asJson) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only running out of memory escapes, and that may end a tool.
 int main(int argc, char** argv) {
     bool asJson = false;
     std::string single;

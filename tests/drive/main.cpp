@@ -45,6 +45,7 @@ int Play(const Drive::Options& options, const std::filesystem::path& script) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only running out of memory escapes, and that may end a tool.
 int main(int argc, char** argv) {
     Drive::Options options;
     std::string size = "720x1280", script;

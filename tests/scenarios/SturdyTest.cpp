@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <signal.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <random>
 #include <thread>
 
@@ -399,7 +399,7 @@ TEST_F(SturdyScenario, AKillAtAnyMomentLosesNothingThatWasSaved) {
             // Past thirty looks of a gender, or under the request for a review, the back key clears the way.
             for (;;)
                 for (const char* line : {"tap CharacterItemUI.OnClickCharacterPlusBtn", "wait 0.2"})
-                    if (!Try(line)["ok"].AsBool() || Dump()["popups"].Items().size() > 0) Try("back");
+                    if (!Try(line)["ok"].AsBool() || !Dump()["popups"].Items().empty()) Try("back");
         };
         EXPECT_EXIT(saveUntilKilled(), testing::KilledBySignal(SIGKILL), "")
             << "killed after " << delay.count() << " ms";

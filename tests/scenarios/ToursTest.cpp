@@ -110,7 +110,7 @@ protected:
             if (text["clipped"].AsBool()) faults.emplace_back("clipped");
             if (text["missingGlyphs"].AsInteger() > 0) faults.emplace_back("missing glyphs");
             if (IsKey(shown)) faults.emplace_back("a key");
-            if (shown.find("{0}") != shown.npos) faults.emplace_back("unformatted");
+            if (shown.find("{0}") != std::string::npos) faults.emplace_back("unformatted");
             for (const std::string& fault : faults)
                 _faults.push_back(fmt::format("{}: '{}' is {}", name, shown, fault));
         }

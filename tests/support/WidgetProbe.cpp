@@ -96,7 +96,7 @@ std::optional<Vec2> FindPoint(const Node& node, Hits& hits, Test reaches) {
         }
     }
     for (const Node* child : node.Children()) {
-        if (const auto point = FindPoint(*child, hits, reaches)) return point;
+        if (auto point = FindPoint(*child, hits, reaches)) return point;
     }
     return std::nullopt;
 }

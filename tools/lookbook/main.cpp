@@ -30,6 +30,7 @@ void AddDollCommand(CLI::App& app, Lookbook::DollCommand& doll) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only running out of memory escapes, and that may end a tool.
 int main(int argc, char** argv) {
     CLI::App app("Draws the dolls with the game's renderer, for looking at content.");
     Lookbook::DollCommand doll;

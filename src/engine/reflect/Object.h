@@ -78,6 +78,7 @@ public:
         if (_life && --_life->holders == 0) delete _life;
     }
 
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the analyser cannot count the other holders.
     T* Get() const { return _life && _life->object ? _pointer : nullptr; }
     operator T*() const { return Get(); }
     T* operator->() const {

@@ -25,7 +25,8 @@ Bytes ToneFile(float hertz, float seconds, int channels = 1) {
     text("RIFF"), number(36 + frames * block, 4), text("WAVEfmt "), number(16, 4), number(1, 2), number(channels, 2);
     number(Rate, 4), number(Rate * block, 4), number(block, 2), number(16, 2), text("data"), number(frames * block, 4);
     for (int i = 0; i < frames * channels; ++i) {
-        number(static_cast<int>(8192 * std::sin(2 * M_PI * hertz * static_cast<double>(i / channels) / Rate)), 2);
+        const int frame = i / channels;  // each frame holds a sample of every channel
+        number(static_cast<int>(8192 * std::sin(2 * M_PI * hertz * frame / Rate)), 2);
     }
     return file;
 }

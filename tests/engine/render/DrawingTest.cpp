@@ -113,7 +113,9 @@ TEST_F(Drawing, DrawsAQuadWithAnEarlierBatchWhenNothingInBetweenOverlapsIt) {
     for (const Pixel color : colors) pictures.push_back(Texture::FromBitmap(Bitmap(2, 2, color)));
     const auto card = Texture::FromBitmap(Bitmap(2, 2, Red)), banner = Texture::FromBitmap(Bitmap(2, 2, Black));
     const auto cell = [](int i, float inset) {
-        return Rect{-1 + (i % 3) * 0.6f + inset, -1 + (i / 3) * 0.6f + inset, 0.6f - 2 * inset, 0.6f - 2 * inset};
+        const int column = i % 3, row = i / 3;
+        return Rect{-1 + static_cast<float>(column) * 0.6f + inset, -1 + static_cast<float>(row) * 0.6f + inset,
+                    0.6f - 2 * inset, 0.6f - 2 * inset};
     };
     AddPainter([&](Batcher& batcher) {
         for (int i = 0; i < 6; ++i) {

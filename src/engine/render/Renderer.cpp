@@ -80,6 +80,7 @@ void Renderer::Wipe(const Color& color) {
 
 void Renderer::DrawScreen(RenderTarget* target) {
     statistics = {};
+    _isStarted = false;
     DirectDrawingTo(target);
     const auto cameras = Cameras();
     if (cameras.empty() || cameras[0]->_clear != Camera::Clear::Color || cameras[0]->Target()) {
@@ -100,6 +101,7 @@ void Renderer::DrawScreen(RenderTarget* target) {
 void Renderer::Render(const Camera& camera) {
     DirectDrawingTo(camera.Target().get());
     _depth = DepthState::Used;
+    _isStarted = true;
     DrawCamera(camera);
 }
 
@@ -180,6 +182,10 @@ size_t Renderer::FirstShown(const View& view) {
 /// Nearest first and outlines last, so that hidden pixels fail the depth test before they are shaded.
 void Renderer::DrawSolids(std::span<const Entry> entries, const View& view) {
     _batcher.Flush();
+    // A software renderer starts on the pixels only once it is told to, and the meshes take long to set up: meanwhile
+    // it can draw what lies beneath them.
+    if (!_isStarted && statistics.drawCalls > 0) glFlush();
+    _isStarted = true;
     if (std::exchange(_depth, DepthState::Used) == DepthState::WipeDue) {
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

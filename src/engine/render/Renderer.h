@@ -72,6 +72,8 @@ private:
     std::vector<const Drawable*> _covers, _coversNext;
     Batcher _batcher;
     DepthState _depth = DepthState::Used;
+    /// Whether the screen's picture has been handed over to be drawn in part.
+    bool _isStarted = false;
 };
 
 }  // namespace Engine

@@ -8,6 +8,10 @@ in vec4 vColor;
 in vec3 vNormal;
 in vec3 vPosition;
 in float vSkin;
+#if defined(OUTLINE) && defined(TEXTURE0) && !defined(CUT_OUT)
+#define TEXTURE_AT_POINTS
+in vec4 vTexture;
+#endif
 out vec4 oColor;
 
 const vec3 RimColor = vec3(1.0, 0.94, 0.96);
@@ -50,7 +54,9 @@ vec3 Glossy(vec4 color) {
 
 void main() {
     vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
-#ifdef TEXTURE0
+#if defined(TEXTURE_AT_POINTS)
+    color *= vTexture;
+#elif defined(TEXTURE0)
     color *= texture(uTexture0, vUv, LevelBias);
 #endif
     float skin = vSkin;

@@ -15,6 +15,15 @@ uniform float uDepthBias;
 uniform vec3 uOutline;
 uniform vec2 uHalfPixelSize;
 
+#if defined(OUTLINE) && defined(TEXTURE0) && !defined(CUT_OUT)
+// A line a pixel or two wide shows no detail of the cloth, only its colour: so that is taken once a point, from a
+// level where the texels around the point are averaged, and not once a pixel.
+#define TEXTURE_AT_POINTS
+const float OutlineLevel = 2.0;
+uniform sampler2D uTexture0;
+out vec4 vTexture;
+#endif
+
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vNormal;
@@ -38,6 +47,9 @@ void main() {
 #endif
 
     vUv = aUv * uTiling;
+#ifdef TEXTURE_AT_POINTS
+    vTexture = textureLod(uTexture0, vUv, OutlineLevel);
+#endif
     vSkin = aSkinAndOutline.x;
     vColor = aColor * uColor;
 #ifndef SKIN_MASK

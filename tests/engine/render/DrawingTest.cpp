@@ -276,6 +276,21 @@ TEST_F(Drawing, ShadesOutlinesAndFadesAMesh) {
     EXPECT_EQ(Renderer::Drawn().drawCalls, 0u);
 }
 
+TEST_F(Drawing, GivesTheOutlineOfATexturedMeshItsTexturesColour) {
+    Find<Camera>("Camera").SetClear(Camera::Clear::Color, Blue.ToColor());
+    const auto green = Texture::FromBitmap(Bitmap(2, 2, Green));
+    auto model = std::make_shared<Model>();
+    model->nodes.push_back(
+        {.mesh = std::make_shared<const Mesh>(BuildShape(
+             {.shape = Shape::Sphere, .segments = 64},
+             {.shading = Shading::Unlit, .texture = green, .outline = 0.05f, .outlineColor = Color::White()}))});
+    Node::Create("Ball").Add<MeshRenderer>().SetMesh(model, 0);
+
+    EXPECT_THAT(Seen(0, 0), IsAbout(Green));
+    EXPECT_THAT(Seen(0.505f, 0), IsAbout(Green));
+    EXPECT_EQ(Seen(0.55f, 0), Blue);
+}
+
 TEST_F(Drawing, DrawsSectionsThatFollowOnAndLookAlikeInOneCall) {
     // A sphere in four bands, in the order of its indices: two alike, a red one, and one like the first.
     Mesh sphere = BuildShape({.shape = Shape::Sphere, .size = Vec3(1.6f), .segments = 32},

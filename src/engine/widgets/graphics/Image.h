@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +35,7 @@ public:
 private:
     const std::vector<QuadVertex>& Quads();
     Rect ShownArea() const;
+    bool IsWaitingForPicture() const;
 
     std::shared_ptr<Sprite> _sprite;
     bool _keepAspect = false;
@@ -42,6 +44,11 @@ private:
     float _spriteScale = 1;
     float _fill = 1;
     FillDirection _fillDirection = FillDirection::Right;
+    /// Whether a picture that it is given is first decoded on a worker, and nothing drawn of it meanwhile, for at most
+    /// a few frames: so that a list that brings new pictures into view never stops for one.
+    bool _waitsForPicture = false;
+    /// The frame in which the sprite was last changed.
+    int64_t _spriteSetOn = 0;
 
     std::vector<QuadVertex> _quads;
     /// The rectangle that `_quads` cover; none when they are out of date.

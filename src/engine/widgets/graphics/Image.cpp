@@ -78,8 +78,8 @@ const std::vector<QuadVertex>& Image::Quads() {
 }
 
 bool Image::IsWaitingForPicture() const {
-    return _waitsForPicture && _sprite && _sprite->texture && Time::Frame() - _spriteSetOn < MostFramesWaited &&
-           !_sprite->texture->IsReady();
+    return _waitsForPicture && _waitingPauses == 0 && _sprite && _sprite->texture &&
+           Time::Frame() - _spriteSetOn < MostFramesWaited && !_sprite->texture->IsReady();
 }
 
 Rect Image::ShownArea() const {

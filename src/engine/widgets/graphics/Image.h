@@ -27,6 +27,16 @@ public:
     void SetFill(float amount);
     void SetKeepAspect(bool keep);
 
+    /// For pictures of the screen: while one lasts, an image draws a picture that is still being decoded, as if it had
+    /// waited long enough.
+    class WaitingPause {
+    public:
+        WaitingPause() { ++_waitingPauses; }
+        ~WaitingPause() { --_waitingPauses; }
+        WaitingPause(const WaitingPause&) = delete;
+        WaitingPause& operator=(const WaitingPause&) = delete;
+    };
+
     Vec2 PreferredSize() override;
     void Draw(const WidgetPainter& painter) override;
     /// Confines what is drawn next to this image's shape.
@@ -47,6 +57,7 @@ private:
     /// Whether a picture that it is given is first decoded on a worker, and nothing drawn of it meanwhile, for at most
     /// a few frames: so that a list that brings new pictures into view never stops for one.
     bool _waitsForPicture = false;
+    static inline int _waitingPauses = 0;
     /// The frame in which the sprite was last changed.
     int64_t _spriteSetOn = 0;
 

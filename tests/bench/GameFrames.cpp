@@ -9,6 +9,7 @@
 #include "avatar/MainSceneAvatarController.h"
 #include "avatar/catalogue/PartsUtility.h"
 #include "avatar/rig/AvatarController.h"
+#include "avatar/rig/AvatarPartsController.h"
 #include "data/saves/OffLineDataManager.h"
 #include "engine/render/Renderer.h"
 #include "tests/bench/Allocations.h"
@@ -56,8 +57,10 @@ public:
     /// top and bottom it replaces; then makes that the saved main avatar, which the hub and a show wear.
     void WearTheHeaviestOutfit() {
         MainSceneAvatarController& avatars = *MainSceneAvatarController::Instance();
+        // An item that was put on is held back while its pictures are decoded, so a count is taken once it shows.
         const auto triangles = [&] {
-            Frame();
+            do Frame();
+            while (!avatars.Avatar()->PartsController().IsOutfitShown());
             return Renderer::Drawn().triangles;
         };
         std::map<Parts, std::vector<const PartsCSVData*>> categories;

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
@@ -119,6 +121,31 @@ TEST_F(WidgetDrawing, DrawsNothingThatCannotBeSeen) {
   - {name: Clip, rect: {}, RectClip: {}, children: [{name: Outside, rect: {at: [200, 0]}, Image: {}}]})");
     Renderer::Capture();
     EXPECT_EQ(Renderer::Drawn().triangles, 0u);
+}
+
+TEST_F(WidgetDrawing, APictureThatWaitsIsDecodedAsideAndShownOnceDecodedOrAfterAFewFrames) {
+    Build(R"(
+  - {name: Waits, rect: {at: [-100, 0]}, Image: {waitsForPicture: true}}
+  - {name: Stalled, rect: {at: [100, 0]}, Image: {waitsForPicture: true}}
+  - {name: Pictured, rect: {at: [0, 200]}, Image: {waitsForPicture: true}})");
+    const auto picture = [] {
+        return Sprite::FromTexture(Texture::FromFile(Bitmap(4, 4, {255, 0, 0, 255}).EncodePng()));
+    };
+    Find<Image>("Waits").SetSprite(picture());
+    while (!Find<Image>("Waits").GetSprite()->texture->IsReady()) std::this_thread::yield();
+
+    const Texture::DecodingPause paused;
+    Find<Image>("Stalled").SetSprite(picture());
+    EXPECT_EQ(ColorsAt({{-100, 0}, {100, 0}}), "RK");
+    Step(5);
+    EXPECT_EQ(ColorsAt({{100, 0}}), "K");
+    Step();
+    // Drawn all the same, and so decoded at once.
+    EXPECT_EQ(ColorsAt({{100, 0}}), "R");
+
+    Find<Image>("Pictured").SetSprite(picture());
+    const Image::WaitingPause complete;
+    EXPECT_EQ(ColorsAt({{0, 200}}), "R");
 }
 
 TEST_F(WidgetDrawing, ShowsEveryScriptWithOutlineAndShadow) {

@@ -2,17 +2,28 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/graphics/Masks.h"
 
 namespace Engine {
+namespace {
+
+/// After this, a picture that is still being decoded is drawn all the same, and so decoded at once if need be.
+constexpr int64_t MostFramesWaited = 6;
+
+}  // namespace
 
 DESCRIBE(Image, Graphic) {
-    MEMBERS(_sprite, _keepAspect, _tiled, _spriteScale, _fill, _fillDirection);
+    MEMBERS(_sprite, _keepAspect, _tiled, _spriteScale, _fill, _fillDirection, _waitsForPicture);
 }
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
-    if (sprite != _sprite) _builtFor.reset();
+    if (sprite == _sprite) return;
+    _builtFor.reset();
     _sprite = std::move(sprite);
+    _spriteSetOn = Time::Frame();
+    if (_waitsForPicture && _sprite && _sprite->texture) _sprite->texture->Prepare();
 }
 
 void Image::SizeToSprite() {
@@ -38,6 +49,7 @@ void Image::Draw(const WidgetPainter& painter) {
     const Mat4& toWorld = GetNode().WorldMatrix();
     if (_color.a <= 0 || !painter.batcher.CanShow(GetRect().Area(), toWorld)) return;
     if (const auto* mask = RunningOn<ShapeMask>(GetNode()); mask && !mask->ShowsShape()) return;
+    if (IsWaitingForPicture()) return;
     painter.batcher.Draw(Quads(), toWorld, {_sprite ? _sprite->texture.get() : nullptr, _color * painter.tint});
 }
 
@@ -63,6 +75,11 @@ const std::vector<QuadVertex>& Image::Quads() {
     }
     if (_fill < 1) SpriteQuads::Fill(_quads, area, _fillDirection, _fill);
     return _quads;
+}
+
+bool Image::IsWaitingForPicture() const {
+    return _waitsForPicture && _waitingPauses == 0 && _sprite && _sprite->texture &&
+           Time::Frame() - _spriteSetOn < MostFramesWaited && !_sprite->texture->IsReady();
 }
 
 Rect Image::ShownArea() const {

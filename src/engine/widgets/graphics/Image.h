@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,6 +27,16 @@ public:
     void SetFill(float amount);
     void SetKeepAspect(bool keep);
 
+    /// For pictures of the screen: while one lasts, an image draws a picture that is still being decoded, as if it had
+    /// waited long enough.
+    class WaitingPause {
+    public:
+        WaitingPause() { ++_waitingPauses; }
+        ~WaitingPause() { --_waitingPauses; }
+        WaitingPause(const WaitingPause&) = delete;
+        WaitingPause& operator=(const WaitingPause&) = delete;
+    };
+
     Vec2 PreferredSize() override;
     void Draw(const WidgetPainter& painter) override;
     /// Confines what is drawn next to this image's shape.
@@ -34,6 +45,7 @@ public:
 private:
     const std::vector<QuadVertex>& Quads();
     Rect ShownArea() const;
+    bool IsWaitingForPicture() const;
 
     std::shared_ptr<Sprite> _sprite;
     bool _keepAspect = false;
@@ -42,6 +54,12 @@ private:
     float _spriteScale = 1;
     float _fill = 1;
     FillDirection _fillDirection = FillDirection::Right;
+    /// Whether a picture that it is given is first decoded on a worker, and nothing drawn of it meanwhile, for at most
+    /// a few frames: so that a list that brings new pictures into view never stops for one.
+    bool _waitsForPicture = false;
+    static inline int _waitingPauses = 0;
+    /// The frame in which the sprite was last changed.
+    int64_t _spriteSetOn = 0;
 
     std::vector<QuadVertex> _quads;
     /// The rectangle that `_quads` cover; none when they are out of date.

@@ -44,15 +44,13 @@ void WireData() {
     GameManager::StartUp.recordStartTime = TimeUtility::InitTime;
 }
 
-/// A save that the device refuses (a full or read-only storage) is told, so that the player does not take a look or
-/// a fan count for kept. Once the player has answered, further refusals are quiet until every file saves again. A
-/// notice that a change of scene cleared unanswered is given again.
+/// A save that the device refuses (a full or read-only storage) is told, so that the player does not take a look, a
+/// fan count or a setting for kept. Once the player has answered, further refusals are quiet until every file saves
+/// again. A notice that a change of scene cleared unanswered is given again.
 void WireRefusedSaves() {
     static std::set<std::string> refused;
     static bool isAsking = false, isTold = false;
-    SceneControllManager::SceneShown.Add(nullptr, [](const std::string&) { isAsking = false; });
-    OffLineDataUtility::Saved.Clear();
-    OffLineDataUtility::Saved.Add(nullptr, [](const std::string& file, bool isSaved) {
+    const auto tell = [](const std::string& file, bool isSaved) {
         if (isSaved) {
             refused.erase(file);
             isTold = isTold && !refused.empty();
@@ -65,7 +63,11 @@ void WireRefusedSaves() {
             isTold = true;
         };
         MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_MSG_NOT_SAVED"), answered, answered);
-    });
+    };
+    SceneControllManager::SceneShown.Add(nullptr, [](const std::string&) { isAsking = false; });
+    OffLineDataUtility::Saved.Clear();
+    OffLineDataUtility::Saved.Add(nullptr, tell);
+    Platform::Device::Current().settings->written = [tell](bool isWritten) { tell("settings.json", isWritten); };
 }
 
 CSVAssetLoader::Text TextOf(const std::shared_ptr<TextAsset>& asset) {

@@ -17,9 +17,11 @@ nlohmann::json Read(const std::filesystem::path& file) {
     return object.is_object() ? object : nlohmann::json::object();
 }
 
-void Write(const std::filesystem::path& file, const nlohmann::json& object) {
+bool Write(const std::filesystem::path& file, const nlohmann::json& object) {
     const std::string text = object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-    if (const ErrorText error = Files::Write(file, AsBytes(text)); !error.empty()) fmt::print(stderr, "{}\n", error);
+    const ErrorText error = Files::Write(file, AsBytes(text));
+    if (!error.empty()) fmt::print(stderr, "{}\n", error);
+    return error.empty();
 }
 
 }  // namespace Platform::JsonFile

@@ -9,7 +9,7 @@ namespace Platform::JsonFile {
 /// The object in the file; an empty one when the file is missing or damaged.
 nlohmann::json Read(const std::filesystem::path& file);
 
-/// A refused write goes to standard error, and the old file stays.
-void Write(const std::filesystem::path& file, const nlohmann::json& object);
+/// Whether the file now holds `object`. A refused write goes to standard error, and the old file stays.
+bool Write(const std::filesystem::path& file, const nlohmann::json& object);
 
 }  // namespace Platform::JsonFile

@@ -17,6 +17,7 @@ SettingsStore::SettingsStore(std::filesystem::path file) : _file(std::move(file)
 }
 
 SettingsStore::~SettingsStore() {
+    written = nullptr;
     try {
         Commit();
     } catch (const std::exception& error) {
@@ -54,7 +55,8 @@ void SettingsStore::Commit() {
     _changed = false;
     nlohmann::json stored = nlohmann::json::object();
     for (const auto& entry : _values) std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
-    JsonFile::Write(_file, stored);
+    const bool isWritten = JsonFile::Write(_file, stored);
+    if (written) written(isWritten);
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -24,8 +25,13 @@ public:
     void SetFloat(const std::string& key, float value) { Set(key, value); }
     void SetText(const std::string& key, const std::string& value) { Set(key, value); }
 
-    /// Writes the file if anything changed. The device also does so once a frame.
+    /// Writes the file if anything changed, and tells `written` whether it now holds the values. The device also
+    /// does so once a frame. After a refused write, the next change tries again.
     void Commit();
+
+    /// Filled by the game: a refused write keeps the settings for this run only, which the player has to know.
+    /// The destructor's last write tells nobody, as the game is gone by then.
+    std::function<void(bool isWritten)> written;
 
 private:
     using Value = std::variant<int, float, std::string>;

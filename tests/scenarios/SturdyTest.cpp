@@ -431,6 +431,34 @@ TEST_F(SturdyScenario, ARefusedSaveIsTold) {
     Play(SaveLook + "until text SAVE_MSG_NOT_SAVED");
 }
 
+// A refused write of the settings is told by the same notice, and shares its once-only rule with the saves.
+TEST_F(SturdyScenario, ARefusedSettingIsToldLikeASave) {
+    Play(FirstStart::ToHub + "tap MainMenuScene.OnClickOpenSetting\nuntil popup OptionPop");
+    const fs::path settings = DataFolder() / "settings.json", record = DataFolder() / "Data/CharacterInfo.data";
+    const auto block = [](const fs::path& file) {
+        fs::remove(file);
+        fs::create_directories(file / "in the way");
+    };
+    const std::string toggle = "tap OptionPop.OnClickBGMSound\nwait 0.5\n";
+    block(settings);
+    Play(toggle + "until text SAVE_MSG_NOT_SAVED\ntap MessageBox.ClickConfirmBtn\nwait 0.5\n" + toggle +
+         "expect not text SAVE_MSG_NOT_SAVED");
+    // Told once: a refused save of a look is quiet while the settings are still refused.
+    block(record);
+    Play("tap OptionPop.OnClickClose\nwait 0.5\n" + ToSlots + SaveLook + "expect not text SAVE_MSG_NOT_SAVED");
+    fs::remove_all(settings);
+    fs::remove_all(record);
+    Play(SaveLook +
+         "tap CharacterSoltScrollController.OnClickSlotClose\nwait 0.3\n"
+         "tap BottomMenuContoller.OnClickSelectMenuButton(2)\nuntil page Main\n"
+         "tap MainMenuScene.OnClickOpenSetting\nuntil popup OptionPop\n" +
+         toggle + "expect not text SAVE_MSG_NOT_SAVED");
+    // Three taps from on: the write that went through holds the last of them.
+    EXPECT_EQ(Value::FromJson(Testing::ReadFile(settings))["BgmVolume"].AsReal(), 0.0);
+    block(settings);
+    Play(toggle + "until text SAVE_MSG_NOT_SAVED");
+}
+
 // With the clock set back a year after a long play, the game starts, keeps everything and plays on; and so it does
 // when the clock is right again.
 TEST_F(SturdyScenario, TheClockSetBackAYear) {

@@ -71,6 +71,7 @@ constexpr const char* RareMessages[] = {
     "MAIN_BG_IMAGE_FAIL",
     "EXCEED_OBJECT_COUNT",
     "SAVE_MESSAGE_LOADING2",
+    "SAVE_MSG_NOT_SAVED",
 };
 
 /// Best fit may make a text smaller, but not by more than a third unless it stays this large.

@@ -80,7 +80,7 @@ void Renderer::Wipe(const Color& color) {
 
 void Renderer::DrawScreen(RenderTarget* target) {
     statistics = {};
-    _isStarted = false;
+    _isStarted = _areSolidsStarted = false;
     DirectDrawingTo(target);
     const auto cameras = Cameras();
     if (cameras.empty() || cameras[0]->_clear != Camera::Clear::Color || cameras[0]->Target()) {
@@ -101,7 +101,7 @@ void Renderer::DrawScreen(RenderTarget* target) {
 void Renderer::Render(const Camera& camera) {
     DirectDrawingTo(camera.Target().get());
     _depth = DepthState::Used;
-    _isStarted = true;
+    _isStarted = _areSolidsStarted = true;
     DrawCamera(camera);
 }
 
@@ -182,15 +182,21 @@ size_t Renderer::FirstShown(const View& view) {
 /// Nearest first and outlines last, so that hidden pixels fail the depth test before they are shaded.
 void Renderer::DrawSolids(std::span<const Entry> entries, const View& view) {
     _batcher.Flush();
-    // A software renderer starts on the pixels only once it is told to, and the meshes take long to set up: meanwhile
-    // it can draw what lies beneath them.
+    // A software renderer starts on the pixels only once it is told to, and meshes take long to set up. So it is told
+    // before the first of them, to draw what lies beneath meanwhile, and once their solid parts are set up, to draw
+    // those while the outlines are.
     if (!_isStarted && statistics.drawCalls > 0) glFlush();
     _isStarted = true;
     if (std::exchange(_depth, DepthState::Used) == DepthState::WipeDue) {
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
+    const size_t drawn = statistics.drawCalls;
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) entry->drawable->DrawSolid(view);
+    if (!_areSolidsStarted && statistics.drawCalls > drawn) {
+        glFlush();
+        _areSolidsStarted = true;
+    }
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) entry->drawable->DrawOutline(view);
 }
 

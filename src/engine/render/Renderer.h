@@ -72,8 +72,9 @@ private:
     std::vector<const Drawable*> _covers, _coversNext;
     Batcher _batcher;
     DepthState _depth = DepthState::Used;
-    /// Whether the screen's picture has been handed over to be drawn in part.
-    bool _isStarted = false;
+    /// Whether the screen's picture has been handed over to be drawn in part, before the meshes and after the first
+    /// solid parts.
+    bool _isStarted = false, _areSolidsStarted = false;
 };
 
 }  // namespace Engine

@@ -38,7 +38,7 @@ double MeasureScrolling() {
     game.Step();
     auto& list = Testing::Named<Testing::NumberList>("List");
     list.Show(RowCount);
-    const double milliseconds = MedianMilliseconds(400, [&] {
+    const double milliseconds = MedianMilliseconds(4000, [&] {
         for (int frame = 0; frame < FramesOfASweep; ++frame) {
             const int row = RowCount - 90 + std::abs(frame - FramesOfASweep / 2);
             list.CachedScrollView().Content().SetAnchoredPosition({0, static_cast<float>(row) * RowHeight});

@@ -233,6 +233,12 @@ const ShownBlocks& Texture::Shown() const {
 }
 
 void Texture::Bind(int unit, bool reduced) const {
+    // Glyphs are made at the size at which they are drawn, so a sheet of them is drawn smaller only while a text
+    // scales in or out; making its levels anew for each glyph added would stall those very frames.
+    reduced &= _coverage.empty();
+    // Writing into a sheet that the frame has drawn from would wait for all that is drawn so far; a new sheet, sent
+    // whole, waits for nothing.
+    if (_changedTop < _changedBottom) _object.Release();
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!_object.Exists()) Upload();
     glBindTexture(GL_TEXTURE_2D, _object.Name());

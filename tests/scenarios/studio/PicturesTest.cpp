@@ -107,8 +107,12 @@ TEST_F(StudioPictures, ABadOrCancelledPickLosesNothing) {
     Play(ToStudio + Choose(Tab::UI, 1) + Choose(Tab::BG, 1) + Import + Offer(Flag().EncodePng()) + Import +
          "tap CustomBGController.OnClickBackBtn");
     const std::string png = Flag().EncodePng();
+    // The checksums of the header, the last of its 33 bytes, and of the pixels, just before the 12 bytes of the end.
+    std::string damagedHeader = png, damagedPixels = png;
+    damagedHeader[32] = static_cast<char>(damagedHeader[32] ^ 1);
+    damagedPixels[png.size() - 13] = static_cast<char>(damagedPixels[png.size() - 13] ^ 1);
     for (const std::string& file : {std::string(), std::string("no picture"), png.substr(0, png.size() / 2),
-                                    Bitmap(Bitmap::MaxSide + 1, 2, Red).EncodePng()})
+                                    Bitmap(Bitmap::MaxSide + 1, 2, Red).EncodePng(), damagedHeader, damagedPixels})
         Play(fmt::format("{}{}until text MAIN_BG_IMAGE_FAIL\n{}", Offer(file), Import, Yes));
     Play(Import + "until popup MessageBox\nback\nuntil target PhotoStudioMenuScene.OnClickBackMain");
 

@@ -151,7 +151,8 @@ TEST_F(StudioPictures, ASetupKeepsTheNumberOfItsDeletedBackgroundFromTheNextPick
 
 TEST_F(StudioPictures, ABadOrCancelledPickLosesNothing) {
     Play(ToStudio + Choose(Tab::UI, 1) + Choose(Tab::BG, 1) + Import + Offer(Flag().EncodePng()) + Import +
-         "tap CustomBGController.OnClickBackBtn");
+         "tap CustomBGController.OnClickBackBtn\n" + Import +
+         "back\nwait 0.3\nexpect not popup MessageBox\nexpect target PhotoStudioMenuScene.OnClickBackMain");
     const std::string png = Flag().EncodePng();
     for (const std::string& file : {std::string(), std::string("no picture"), png.substr(0, png.size() / 2),
                                     Bitmap(Bitmap::MaxSide + 1, 2, Red).EncodePng()})

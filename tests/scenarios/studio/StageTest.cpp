@@ -87,7 +87,43 @@ TEST_F(StudioStage, PlacesDragsScalesAndBinsStickers) {
     for (const auto& item : Items()) placed.push_back(item->ItemIndex());
     EXPECT_THAT(placed, testing::ElementsAre(Star, Sparkles, Heart));
     EXPECT_EQ(Items()[2]->Scale(), Vec3(1)) << "the binned widget is used again";
-    EXPECT_EQ(Items()[2]->Posiiton() - Items()[1]->Posiiton(), Items()[1]->Posiiton() - Items()[0]->Posiiton());
+}
+
+TEST_F(StudioStage, SpreadsNewItemsOverWhatThePlayerSees) {
+    Play(ToStudio + Open(Tab::UI));
+    for (int cell = 1; cell <= 10; ++cell) Play(fmt::format("tap PhotoStudioDecoScrollItemUI.OnClickItem#{}", cell));
+    Play(Open(Tab::SPEECH) + "tap PhotoStudioDecoScrollItemUI.OnClickItem#1\n" +
+         "tap PhotoStudioDecoScrollItemUI.OnClickItem#2");
+    ASSERT_EQ(Items().size(), 12u);
+
+    const Rect sheet = OnScreen(*Named("ItemMenu").Get<WidgetRect>());
+    const Rect buttons = OnScreen(*Named("TopButtons").Get<WidgetRect>());
+    const Rect photo = OnScreen(*Named("ItemMenu").Find("Photo")->Get<WidgetRect>());
+    const Rect seen{0, sheet.Max().y, 720, buttons.y - sheet.Max().y};
+    // The ball of the head, seen from the front.
+    Node& ball = *Doll().HeadBoneTransform()->Find("HeadCollider");
+    const Vec2 centre = OnScreen(ball.Position(), ball), edge = OnScreen(ball.ToWorld({0.12f, 0, 0}), ball);
+    const float radius = glm::distance(centre, edge);
+    const Rect face{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
+    ASSERT_GT(face.width, 100);
+    std::vector<Rect> placed;
+    for (const auto& item : Items()) {
+        const Rect area = OnScreen(item->PictureRect());
+        SCOPED_TRACE(item->ItemIndex());
+        EXPECT_EQ(Shared(area, seen), area.width * area.height) << "it shows whole above the sheet";
+        EXPECT_EQ(Shared(area, photo), 0);
+        EXPECT_EQ(Shared(area, face), 0);
+        for (const Rect& before : placed)
+            EXPECT_LT(Shared(area, before), before.width * before.height / 4) << "it hides little of the others";
+        placed.push_back(area);
+    }
+    // Ten stickers fit side by side, but for the corners of their pictures.
+    float shared = 0, whole = 0;
+    for (size_t i = 0; i < 10; ++i) {
+        whole += placed[i].width * placed[i].height;
+        for (size_t j = 0; j < i; ++j) shared += Shared(placed[i], placed[j]);
+    }
+    EXPECT_LT(shared, whole / 20);
 }
 
 TEST_F(StudioStage, RefusesTheFiftyFirstItem) {

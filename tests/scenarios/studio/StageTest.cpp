@@ -2,11 +2,13 @@
 #include "data/TimeUtility.h"
 #include "data/tables/CSVDataManager.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/graphics/Image.h"
 #include "studio/DecorationItemUtility.h"
 #include "tests/scenarios/FirstStart.h"
 #include "tests/scenarios/studio/StudioScenario.h"
+#include "tests/support/WidgetProbe.h"
 #include "ui/hub/Hub.h"
 
 namespace Drive {
@@ -124,6 +126,24 @@ TEST_F(StudioStage, SpreadsNewItemsOverWhatThePlayerSees) {
         for (size_t j = 0; j < i; ++j) shared += Shared(placed[i], placed[j]);
     }
     EXPECT_LT(shared, whole / 20);
+}
+
+TEST_F(StudioStage, ATapThatSlipsUnderHalfACentimetreStaysATap) {
+    Play(ToStudio + Open(Tab::UI));
+    const auto targets = WidgetProbe::Targets();
+    const auto cell = std::ranges::find_if(targets, [](const WidgetProbe::Target& target) {
+        return std::ranges::count(target.handlers, "PhotoStudioDecoScrollItemUI.OnClickItem") > 0;
+    });
+    ASSERT_NE(cell, targets.end());
+    const Vec2 at(cell->point.x, static_cast<float>(Screen::Height()) - cell->point.y);
+    // The test's screen has 320 dots an inch: half a centimetre is 62 pixels.
+    const auto slip = [&](float pixels) {
+        return fmt::format("drag {},{} {},{} 0.3", at.x, at.y, at.x, at.y - pixels);
+    };
+    Play(slip(40));
+    EXPECT_EQ(Items().size(), 1u);
+    Play(slip(80) + "\nwait 1");
+    EXPECT_EQ(Items().size(), 1u) << "it scrolls the list";
 }
 
 TEST_F(StudioStage, RefusesTheFiftyFirstItem) {

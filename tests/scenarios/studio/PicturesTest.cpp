@@ -197,7 +197,16 @@ wait 1)");
 }
 
 TEST_F(StudioPictures, ARefusingGalleryIsReportedAndNotCounted) {
-    Play(ToStudio + OpenBar + "service permission denied\n" + Capture + "until popup MessageBox\n" + Yes);
+    Play(ToStudio + OpenBar + "service permission denied");
+    std::vector<std::string> warnings;
+    Console::Listener previous;
+    previous = Console::SetListener([&](Console::Level level, std::string_view text) {
+        if (level == Console::Level::Warning) warnings.emplace_back(text);
+        if (previous) previous(level, text);
+    });
+    Play(Capture + "until text STUDIO_PHOTO_NOT_SAVED\n" + Yes);
+    Console::SetListener(previous);
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("The photo was not saved: No permission to write to ")));
     const int& counted = Saves().UserInfo().ReviewCheckValueInfo.ScreenShotCount;
     EXPECT_EQ(counted, 0);
     Play("service permission granted\n" + Capture + "expect not popup MessageBox\n" + OpenMenu + Open(Tab::BG));

@@ -7,8 +7,10 @@
 #include "engine/assets/AssetSource.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Device.h"
+#include "ui/capture/CaptureScreenShotUtility.h"
 
 namespace Lumo {
 
@@ -53,6 +55,8 @@ void Game::MeasureScreen() const {
     const Vec2 origin = safe.origin;
     const Vec2 size = safe.size;
     Screen::Set(window.Size().x, window.Size().y, window.DotsPerInch(), {origin.x, origin.y, size.x, size.y});
+    // A gallery picture is drawn larger than most screens.
+    Engine::Texture::SetLargestTarget(glm::max(window.Size(), CaptureScreenShotUtility::CapturePictureRect));
 }
 
 }  // namespace Lumo

@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <malloc.h>
+
 #include <thread>
 
 #include "app/Wiring.h"
@@ -14,8 +16,20 @@
 
 namespace Lumo {
 
+namespace {
+
+/// A picture's pixels are taken and given back whole, often by another thread than the one that took them. Held in
+/// the heap, they would leave it as full of holes as at its fullest, so each is mapped alone and given back at once.
+void GiveBackLargeBlocks() {
+    constexpr int Largest = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, Largest);
+}
+
+}  // namespace
+
 Game::Game(Platform::Device& device, const GameOptions& options)
     : _device(device), _world(options.seed), _lastFrameTime(device.clock->Seconds()) {
+    GiveBackLargeBlocks();
     MeasureScreen();
     WireFloors();
     if (options.firstScene.empty()) return;

@@ -174,13 +174,16 @@ void WireHub() {
     Hub::CountedForReview.Add(nullptr, ReviewPop::CheckReviewPop);
 }
 
-/// A scene's every page and pop-up is built hidden with it; their pictures are sent while its first screen is at rest.
+/// A scene's pages are built hidden with it; their pictures are sent while its first screen is at rest. Those of its
+/// pop-ups wait until one opens, so that memory holds no picture of one that a player never opens.
 void WirePictures() {
     World::Use<Scenes>().Loaded.Add(nullptr, [](const std::string&) {
+        const auto onAPage = [](const Component& each) { return !each.GetNode().GetAbove<IPopUpBase>(); };
         for (const Image* image : World::Root().GetAllBelow<Image>(true))
-            if (image->GetSprite()) PictureLoader::Add(image->GetSprite()->texture, image->IsDrawnReduced());
+            if (image->GetSprite() && onAPage(*image))
+                PictureLoader::Add(image->GetSprite()->texture, image->IsDrawnReduced());
         for (const Picture* picture : World::Root().GetAllBelow<Picture>(true))
-            PictureLoader::Add(picture->GetTexture());
+            if (onAPage(*picture)) PictureLoader::Add(picture->GetTexture());
     });
 }
 

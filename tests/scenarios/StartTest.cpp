@@ -118,6 +118,24 @@ TEST_F(Start, TheBackKeyAnswersNeitherConsentNorAgeButDeclinesTheDownload) {
     PlayAnotherRun("until popup AssetBundlePop");
 }
 
+// A back press before the consent opens asks whether to quit, and the consent comes beneath the question, where it is
+// seen: the next press cancels the question.
+TEST_F(Start, TheBackKeyClosesWhatIsSeenOnTop) {
+    Play("until scene Title\nback\nuntil text OPTION_LOG_OUT\nwait 3\nshot shots/title-quit-question.png");
+    EXPECT_THAT(Dump()["popups"].ToJson(), HasSubstr(R"(["MessageBox","PushAgreePop"])"));
+    Play("back\nuntil not popup MessageBox\nexpect popup PushAgreePop\nback\nwait 0.5\nexpect popup PushAgreePop");
+    EXPECT_FALSE(Device().IsQuitting());
+    Play(FirstStart::AnswerQuestions + "until popup AssetBundlePop");
+}
+
+// Offline the start button shows before the sign-in has ended; a tap on it the moment it shows starts the game.
+TEST_F(Start, OfflineTheFirstTapOnStartIsAnswered) {
+    PlayAnotherRun(FirstStart::ToHubWithoutDownload);
+    _options.device.settings["content_root"] = (_folder / "no-server").string();
+    Play("service network off\n" + UntilStartButton + "tap 360,1096\nuntil scene Main");
+    EXPECT_TRUE(IsOffline());
+}
+
 TEST_F(Start, NothingGoesOnUntilTheStoragePermissionIsGranted) {
     _options.device.sound = true;
     Play("service permission denied\nuntil text INTRO_PEERMISSION_DES\nwait 1");
@@ -146,8 +164,13 @@ TEST_F(Start, NothingGoesOnUntilTheStoragePermissionIsGranted) {
 
 TEST_F(Start, AVersionBelowTheMinimumLeadsOnlyToTheStore) {
     _options.device.settings["app_version"] = "0.9.0";
+    // The back key cannot close the notice, which would leave a title with nothing to do.
     PlayAnotherRun(FirstStart::AnswerQuestions + R"(until popup VersionUpdatePopup
                                                     back
+                                                    until text OPTION_LOG_OUT
+                                                    back
+                                                    until not popup MessageBox
+                                                    expect popup VersionUpdatePopup
                                                     wait 20
                                                     expect not target TitleScene.OnClickStart
                                                     back

@@ -120,8 +120,7 @@ void CreateFolders() {
 }  // namespace
 
 glm::ivec2 Service::CaptureBGRect() {
-    static const glm::ivec2 size(Screen::Width(), Screen::Height());
-    return size;
+    return {Screen::Width(), Screen::Height()};
 }
 
 void Service::CaptureScreenShotPicture(Callback callback) {
@@ -206,7 +205,7 @@ std::shared_ptr<Sprite> Service::GetScreenShotImage(int index) {
 }
 
 std::shared_ptr<Sprite> Service::GetCustomBGImage(int index) {
-    return StoredPicture(PictureFiles::CustomBG(index), CaptureBGRect()).Get();
+    return StoredPicture(PictureFiles::CustomBG(index)).Get();
 }
 
 void Service::RemoveCharacterImage(Gender gender, int slot) {

@@ -70,6 +70,18 @@ void WireRefusedSaves() {
     Platform::Device::Current().settings->written = [tell](bool isWritten) { tell("settings.json", isWritten); };
 }
 
+/// A save file that could not be read at all was kept aside and its record started afresh. The player would take that
+/// for progress lost without a cause, so the first arrival in the hub tells it, once, whatever the number of files.
+void WireUnreadableSaves() {
+    static bool isUntold = false;
+    OffLineDataUtility::KeptAside.Clear();
+    OffLineDataUtility::KeptAside.Add(nullptr, [](const std::string&) { isUntold = true; });
+    SceneControllManager::SceneShown.Add(nullptr, [](const std::string& scene) {
+        if (scene == "Main" && std::exchange(isUntold, false))
+            MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_MSG_UNREADABLE"));
+    });
+}
+
 CSVAssetLoader::Text TextOf(const std::shared_ptr<TextAsset>& asset) {
     return asset ? CSVAssetLoader::Text(asset->text) : std::nullopt;
 }
@@ -162,6 +174,7 @@ void WireHub() {
 void WireFloors() {
     WireData();
     WireRefusedSaves();
+    WireUnreadableSaves();
     CommonUISystem::ServeScenes();
     WireDelivery();
     WireHouseAdvertisement();

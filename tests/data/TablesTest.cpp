@@ -78,7 +78,8 @@ TEST_F(TablesTest, ReadersPreferTheDownloadedCopyByTheirRule) {
     EXPECT_EQ(kept->Gender, Gender::Female);
     EXPECT_EQ(Manager::PARTSINFO.Find(1)->Gender, Gender::Male);
     EXPECT_THAT(Indices(Manager::PARTSINFO.Filled()), ElementsAre(2));
-    EXPECT_THAT(Indices(Manager::SKINCOLOR.Present()), IsEmpty());
+    EXPECT_FALSE(Manager::SKINCOLOR.Downloaded()) << "the bundle lacks it";
+    EXPECT_THAT(Indices(Manager::SKINCOLOR.Present()), ElementsAre(10));
     EXPECT_THAT(Indices(Manager::SKINCOLOR.Filled()), ElementsAre(10));
 
     Download({{"Parts", PartsHead + "2,None"}});
@@ -86,11 +87,14 @@ TEST_F(TablesTest, ReadersPreferTheDownloadedCopyByTheirRule) {
     EXPECT_EQ(kept->Gender, Gender::Female);
 }
 
-TEST_F(TablesTest, LateTablesAreEmptyUntilTheyArrive) {
-    LoadBuiltIn({{"Grade", GradeHead + "1,0\n2,100"}, {"ContentsList", "Index,IsView\n-,-\n1,1"}});
-    Download({{"Grade", GradeHead + "1,0\n2,500\n3,900"}, {"ContentsList", "Index,IsView\n-,-\n2,1\n3,2"}});
+TEST_F(TablesTest, LateTablesServeOnceTheyHaveArrivedAndEmptyOnesNever) {
+    LoadBuiltIn(
+        {{"Grade", GradeHead + "1,0\n2,100"}, {"ContentsList", "Index,IsView\n-,-\n1,1"}, {"FanRank", "Index\n-\n7"}});
+    Download({{"Grade", GradeHead + "1,0\n2,500\n3,900"},
+              {"ContentsList", "Index,IsView\n-,-\n2,1\n3,2"},
+              {"FanRank", "Index\n-\n"}});
     EXPECT_TRUE(Manager::Instance().LoadedDone());
-    EXPECT_THAT(ContentsListUtility::GetContentsDataList(), IsEmpty());
+    EXPECT_THAT(Indices(ContentsListUtility::GetContentsDataList()), ElementsAre(1));
     EXPECT_EQ(GradeUtility::CheckOpenGrade(100)->Index, 2);
 
     DeliverLateTables();
@@ -99,6 +103,7 @@ TEST_F(TablesTest, LateTablesAreEmptyUntilTheyArrive) {
     for (const auto& [fans, grade] : {std::pair(-1, 1), {0, 1}, {499, 1}, {500, 2}, {99999, 3}}) {
         EXPECT_EQ(GradeUtility::CheckOpenGrade(fans)->Index, grade) << fans;
     }
+    EXPECT_THAT(Indices(Manager::FAN_RANKINFO.Present()), ElementsAre(7));
 }
 
 TEST_F(TablesTest, FaultyDownloadsLeaveTheBuiltInTablesServing) {

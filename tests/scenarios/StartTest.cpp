@@ -7,6 +7,8 @@
 #include "data/settings/OptionDataManager.h"
 #include "delivery/bundles/ResourceLoad.h"
 #include "delivery/login/LoginManager.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleManifest.h"
 #include "engine/widgets/graphics/Image.h"
 #include "platform/Files.h"
 #include "tests/scenarios/FirstStart.h"
@@ -110,6 +112,24 @@ TEST_F(Start, TheBackKeyAnswersNeitherConsentNorAgeButDeclinesTheDownload) {
     PlayAnotherRun("until popup AssetBundlePop");
 }
 
+// A back press before the consent opens asks whether to quit, and the consent comes beneath the question, where it is
+// seen: the next press cancels the question.
+TEST_F(Start, TheBackKeyClosesWhatIsSeenOnTop) {
+    Play("until scene Title\nback\nuntil text OPTION_LOG_OUT\nwait 3\nshot shots/title-quit-question.png");
+    EXPECT_THAT(Dump()["popups"].ToJson(), HasSubstr(R"(["MessageBox","PushAgreePop"])"));
+    Play("back\nuntil not popup MessageBox\nexpect popup PushAgreePop\nback\nwait 0.5\nexpect popup PushAgreePop");
+    EXPECT_FALSE(Device().IsQuitting());
+    Play(FirstStart::AnswerQuestions + "until popup AssetBundlePop");
+}
+
+// Offline the start button shows before the sign-in has ended; a tap on it the moment it shows starts the game.
+TEST_F(Start, OfflineTheFirstTapOnStartIsAnswered) {
+    PlayAnotherRun(FirstStart::ToHubWithoutDownload);
+    _options.device.settings["content_root"] = (_folder / "no-server").string();
+    Play("service network off\n" + UntilStartButton + "tap 360,1096\nuntil scene Main");
+    EXPECT_TRUE(IsOffline());
+}
+
 TEST_F(Start, NothingGoesOnUntilTheStoragePermissionIsGranted) {
     _options.device.sound = true;
     Play("service permission denied\nuntil text INTRO_PEERMISSION_DES\nwait 1");
@@ -138,8 +158,13 @@ TEST_F(Start, NothingGoesOnUntilTheStoragePermissionIsGranted) {
 
 TEST_F(Start, AVersionBelowTheMinimumLeadsOnlyToTheStore) {
     _options.device.settings["app_version"] = "0.9.0";
+    // The back key cannot close the notice, which would leave a title with nothing to do.
     PlayAnotherRun(FirstStart::AnswerQuestions + R"(until popup VersionUpdatePopup
                                                     back
+                                                    until text OPTION_LOG_OUT
+                                                    back
+                                                    until not popup MessageBox
+                                                    expect popup VersionUpdatePopup
                                                     wait 20
                                                     expect not target TitleScene.OnClickStart
                                                     back
@@ -192,6 +217,31 @@ struct StartOverHttps : Start {
         return paths;
     }
 
+    /// Publishes the baked tables anew with the English text `from` of `key` changed to `to`, as a publisher would:
+    /// the bundle first, then the manifest with its new hash.
+    void PublishText(const std::string& key, const std::string& from, const std::string& to) const {
+        const fs::path live = root / Live;
+        std::map<std::string, Engine::Bytes> files;
+        const auto tables = Engine::Bundle::Open(live / "csvdata");
+        for (const std::string& file : tables->Files()) {
+            std::string text(Platform::AsText(tables->Read(file).value()));
+            if (file.ends_with("/language.csv")) {
+                const size_t row = text.find("\n\"" + key + "\",");
+                const size_t cell = text.find("\"" + from + "\"", row);
+                EXPECT_LT(cell, text.find('\n', row + 1)) << key;
+                text.replace(cell + 1, from.size(), to);
+            }
+            files[file] = Platform::ToBytes(text);
+        }
+        const Engine::Bytes bundle = Engine::Bundle::Pack(files);
+        const auto manifest = Engine::Bundle::Open(live / "Android")->Load<BundleManifest>(BundleManifest::AssetName);
+        manifest->Add({"csvdata", BundleHash128::Of(bundle), manifest->DependenciesOf("csvdata")});
+        for (const auto& [name, content] : {std::pair("csvdata", bundle), {"Android", manifest->Pack()}}) {
+            fs::remove(live / name);
+            Testing::WriteFile(live / name, Platform::AsText(content));
+        }
+    }
+
     static inline const std::string Live = "corvane2-live/Android/", Preferences = "PreferenceData.csv";
     const fs::path root = _folder / "content";
     Testing::HttpsServer server{root};
@@ -203,6 +253,17 @@ TEST_F(StartOverHttps, TheFirstRunDownloadsAndTheSecondDoesNot) {
     Play(FirstStart::PressStart);
     EXPECT_THAT(TakeBundleRequests(), IsEmpty());
     EXPECT_FALSE(IsOffline());
+}
+
+TEST_F(StartOverHttps, APublishedTextShowsOnTheFirstStartAndOnEveryNextOne) {
+    const std::string changed = "Walk tonight's runway";
+    PublishText("MAIN_BUTTON_PLAY", "Walk the runway", changed);
+    const std::string seeIt = "expect text " + changed + "\n";
+    PlayAnotherRun(FirstStart::ToHub + seeIt);
+    PlayAnotherRun(FirstStart::PressStart + seeIt + "expect not event title_bundle_download_start\n");
+    server.Stop();
+    Play(UntilStartButton + "wait 2\n" + FirstStart::PressStart + seeIt);
+    EXPECT_TRUE(IsOffline());
 }
 
 TEST_F(StartOverHttps, ABrokenDownloadStartsTheGameAndALaterRunFetchesTheRest) {

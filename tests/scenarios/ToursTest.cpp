@@ -72,6 +72,8 @@ constexpr const char* RareMessages[] = {
     "EXCEED_OBJECT_COUNT",
     "SAVE_MESSAGE_LOADING2",
     "SAVE_MSG_NOT_SAVED",
+    "SAVE_MSG_UNREADABLE",
+    "STUDIO_PHOTO_NOT_SAVED",
 };
 
 /// Best fit may make a text smaller, but not by more than a third unless it stays this large.

@@ -49,6 +49,13 @@ int LocalDecorationInfoData::GetNextDecorationIndex() const {
     return RecordLists::FirstFreeNumber(DecorationInfoDataList, &DecorationInfoData::Index);
 }
 
+std::vector<int> LocalDecorationInfoData::CustomBGIndices() const {
+    std::vector<int> indices;
+    for (const DecorationInfoData& setup : DecorationInfoDataList)
+        if (setup.IsCustomBG) indices.push_back(setup.BGItemIndex);
+    return indices;
+}
+
 void LocalDecorationInfoData::AddDecorationData(int index, int bgItemIndex, bool isCustomBG,
                                                 const std::vector<PlacedDecoration>& items,
                                                 const std::optional<DecorationCharacter>& pose) {

@@ -52,6 +52,13 @@ void LoadBundleCSVData() {
     }
 }
 
+/// A run that downloads nothing plays with the tables that an earlier one downloaded, as long as their bundle is
+/// current (without a manifest: as long as it is cached).
+void LoadCachedCSVData() {
+    if (!CSVDataManager::Instance().LoadedDone() && ResourceLoad::IsCached(CSVDataManager::CSV_BUNDLE_PATH))
+        LoadBundleCSVData();
+}
+
 }  // namespace
 
 LoginManager& LoginManager::Instance() {
@@ -104,6 +111,7 @@ Routine LoginManager::LoginProcess(float delayTime) {
         co_await AssetBundleManager::Instance().ManifestFileInfoDownLoad(ErrorCallback());
         co_await DefaultResourceDownload();
     }
+    LoadCachedCSVData();
     LoginLoadingBlockStart.Raise();
     co_await Login();
     Finish();
@@ -240,6 +248,8 @@ std::function<void(const std::string&)> LoginManager::ErrorCallback() {
 }
 
 void LoginManager::ErrorMsgProcess(const std::string&) {
+    // The player may start at once, so the tables that the cache holds serve from now on.
+    LoadCachedCSVData();
     _nonBundle = _isOfflineMode = _validGameStart = true;
     _isLoginProcessSuccess = false;
     LoginDoneCallback.Raise();

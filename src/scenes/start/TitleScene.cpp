@@ -75,6 +75,8 @@ Routine TitleScene::Explain(std::string textKey, std::function<void()> answer, b
 }
 
 void TitleScene::StartLoadingBlock() {
+    // Offline the start button already shows, and a tap on it must not be swallowed: the sign-in goes on behind it.
+    if (LoginManager::Instance().ValidGameStart()) return;
     _isLoadingCompleted = false;
     LoadingBlockUtility::Loading(&GetNode(), {[this] { return _isLoadingCompleted; }});
 }

@@ -128,10 +128,7 @@ void PhotoStudioMenuScene::ShowStudio(bool show) {
 }
 
 void PhotoStudioMenuScene::ClearStage() {
-    if (const auto items = DecorationUIListController::Instance()) {
-        items->DeleteItemAll();
-        items->InitCreatePosition();
-    }
+    if (const auto items = DecorationUIListController::Instance()) items->DeleteItemAll();
     const auto background = DecorationBGController::Instance();
     if (std::exchange(_holdsStage, false) && background) background->PhotoStudioOutBg();
 }

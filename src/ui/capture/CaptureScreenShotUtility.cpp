@@ -120,8 +120,7 @@ void CreateFolders() {
 }  // namespace
 
 glm::ivec2 Service::CaptureBGRect() {
-    static const glm::ivec2 size(Screen::Width(), Screen::Height());
-    return size;
+    return {Screen::Width(), Screen::Height()};
 }
 
 void Service::CaptureScreenShotPicture(Callback callback) {
@@ -198,7 +197,7 @@ std::string Service::GetScreenShotFileNamePicture() {
 }
 
 std::shared_ptr<Sprite> Service::GetCustomBGImage(int index) {
-    return StoredPicture(PictureFiles::CustomBG(index), CaptureBGRect()).Get();
+    return StoredPicture(PictureFiles::CustomBG(index)).Get();
 }
 
 }  // namespace Lumo

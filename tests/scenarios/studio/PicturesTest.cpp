@@ -100,15 +100,66 @@ TEST_F(StudioPictures, KeepsTheFiveNewestBackgroundsOverARestart) {
     Play("tap PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg#2\n" + Yes);
     EXPECT_THAT(CustomIndices(), testing::ElementsAre(5, 3, 2, 1));
     EXPECT_FALSE(fs::exists(PictureFiles::CustomBG(4)));
-    EXPECT_TRUE(IsLike(Screenshot().At(10, 640), Red)) << "it stays on the stage";
+    EXPECT_FALSE(Background().IsCustomBG()) << "it leaves the stage with its file";
+    EXPECT_FALSE(IsLike(Screenshot().At(10, 640), Red));
+}
+
+// The window may take another shape between two picks, and again before the next start.
+TEST_F(StudioPictures, BackgroundsMadeInWindowsOfTwoShapesStayListedDrawnAndDeletable) {
+    const std::string pick = ToStudio + Open(Tab::BG) + Offer(Flag().EncodePng()) + Import + Use;
+    PlayAnotherRun(pick);
+    _options.device.size = {960, 1280};
+    PlayAnotherRun(pick + "expect target PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg#2");
+
+    _options.device.size = {720, 1600};
+    Play(ToStudio + Choose(Tab::BG, 1));
+    EXPECT_EQ(ReadPicture(PictureFiles::CustomBG(0)).Width(), 720);
+    EXPECT_EQ(ReadPicture(PictureFiles::CustomBG(1)).Width(), 960);
+    EXPECT_EQ(Background().BGItemIndex(), 1);
+    Play(Choose(Tab::BG, 2));
+    EXPECT_EQ(Background().BGItemIndex(), 0);
+    EXPECT_TRUE(Background().IsCustomBG());
+    const Bitmap screen = Screenshot();
+    EXPECT_TRUE(IsLike(screen.At(10, 800), Red)) << "it covers the taller stage";
+    EXPECT_TRUE(IsLike(screen.At(710, 800), Blue));
+
+    Play("tap PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg#1\n" + Yes);
+    EXPECT_THAT(CustomIndices(), testing::ElementsAre(0));
+    EXPECT_TRUE(Background().IsCustomBG());
+    Play("tap PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg\n" + Yes);
+    EXPECT_THAT(CustomIndices(), testing::ElementsAre());
+    EXPECT_FALSE(fs::exists(PictureFiles::CustomBG(0)));
+    EXPECT_FALSE(Background().IsCustomBG());
+}
+
+TEST_F(StudioPictures, ASetupKeepsTheNumberOfItsDeletedBackgroundFromTheNextPick) {
+    Play(ToStudio + Open(Tab::BG) + Offer(Flag().EncodePng()) + Import + Use +
+         "tap PhotoStudioMenuScene.OnClickSave\ntap PhotoStudioDecorationSaveScrollItemUI.OnClickSave\nwait 0.6\n" +
+         "tap PhotoStudioMenuScene.EnableButtomScrollMenu\n" + Open(Tab::BG) +
+         "tap PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg\n" + Yes);
+    EXPECT_FALSE(Background().IsCustomBG());
+
+    Play(Offer(Bitmap(300, 300, Blue).EncodePng()) + Import + Use);
+    EXPECT_THAT(CustomIndices(), testing::ElementsAre(1));
+    Play(
+        "tap PhotoStudioMenuScene.OnClickSave\ntap PhotoStudioDecorationSaveScrollItemUI.OnClickImport\n"
+        "until text SAVE_MESSAGE_LOADING2\n" +
+        Yes);
+    EXPECT_FALSE(Background().IsCustomBG());
+    EXPECT_EQ(Background().BGItemIndex(), 0);
 }
 
 TEST_F(StudioPictures, ABadOrCancelledPickLosesNothing) {
     Play(ToStudio + Choose(Tab::UI, 1) + Choose(Tab::BG, 1) + Import + Offer(Flag().EncodePng()) + Import +
-         "tap CustomBGController.OnClickBackBtn");
+         "tap CustomBGController.OnClickBackBtn\n" + Import +
+         "back\nwait 0.3\nexpect not popup MessageBox\nexpect target PhotoStudioMenuScene.OnClickBackMain");
     const std::string png = Flag().EncodePng();
+    // The checksums of the header, the last of its 33 bytes, and of the pixels, just before the 12 bytes of the end.
+    std::string damagedHeader = png, damagedPixels = png;
+    damagedHeader[32] = static_cast<char>(damagedHeader[32] ^ 1);
+    damagedPixels[png.size() - 13] = static_cast<char>(damagedPixels[png.size() - 13] ^ 1);
     for (const std::string& file : {std::string(), std::string("no picture"), png.substr(0, png.size() / 2),
-                                    Bitmap(Bitmap::MaxSide + 1, 2, Red).EncodePng()})
+                                    Bitmap(Bitmap::MaxSide + 1, 2, Red).EncodePng(), damagedHeader, damagedPixels})
         Play(fmt::format("{}{}until text MAIN_BG_IMAGE_FAIL\n{}", Offer(file), Import, Yes));
     Play(Import + "until popup MessageBox\nback\nuntil target PhotoStudioMenuScene.OnClickBackMain");
 
@@ -146,7 +197,16 @@ wait 1)");
 }
 
 TEST_F(StudioPictures, ARefusingGalleryIsReportedAndNotCounted) {
-    Play(ToStudio + OpenBar + "service permission denied\n" + Capture + "until popup MessageBox\n" + Yes);
+    Play(ToStudio + OpenBar + "service permission denied");
+    std::vector<std::string> warnings;
+    Console::Listener previous;
+    previous = Console::SetListener([&](Console::Level level, std::string_view text) {
+        if (level == Console::Level::Warning) warnings.emplace_back(text);
+        if (previous) previous(level, text);
+    });
+    Play(Capture + "until text STUDIO_PHOTO_NOT_SAVED\n" + Yes);
+    Console::SetListener(previous);
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("The photo was not saved: No permission to write to ")));
     const int& counted = Saves().UserInfo().ReviewCheckValueInfo.ScreenShotCount;
     EXPECT_EQ(counted, 0);
     Play("service permission granted\n" + Capture + "expect not popup MessageBox\n" + OpenMenu + Open(Tab::BG));

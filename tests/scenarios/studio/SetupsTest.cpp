@@ -29,7 +29,8 @@ TEST_F(StudioSetupList, ASetupComesBackAfterARestart) {
     const auto before = _folder / "before.png";
     PlayAnotherRun(ToStudio + Choose(Tab::BG, 3) + Choose(Tab::SPEECH, 1) +
                    "drag DecorationUIItemController.OnClickUI 540,480\ntap 540,480\ntype 안녕 Hello\n" + OpenMenu +
-                   Choose(Tab::UI, 1) + "drag 570,230 600,760\ntap PhotoStudioScaleUI.OnClickPlusBtn\n" +
+                   Choose(Tab::UI, 1) +
+                   "drag DecorationUIItemController.OnClickUI#1 600,760\ntap PhotoStudioScaleUI.OnClickPlusBtn\n" +
                    "drag 360,700 220,640\ntap PhotoStudioScaleUI.OnClickMinusBtn\n" +
                    "tap PhotoStudioScaleUI.OnClickLeftBtn\n" + OpenMenu + OpenSetups + Save + "shot " +
                    before.string());

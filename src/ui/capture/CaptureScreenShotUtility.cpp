@@ -214,24 +214,8 @@ std::string Service::GetScreenShotFileNamePicture() {
     return TimeUtility::GetCurrentTime().ToString("yyyy-MM-dd_HH-mm-ss") + ".png";
 }
 
-std::shared_ptr<Sprite> Service::GetCharacterImage(Gender gender, int slot) {
-    return StoredPicture(PictureFiles::Character(gender, slot)).Get();
-}
-
-std::shared_ptr<Sprite> Service::GetScreenShotImage(int index) {
-    return StoredPicture(PictureFiles::Decoration(index)).Get();
-}
-
 std::shared_ptr<Sprite> Service::GetCustomBGImage(int index) {
     return StoredPicture(PictureFiles::CustomBG(index)).Get();
-}
-
-void Service::RemoveCharacterImage(Gender gender, int slot) {
-    CommonUtility::DeleteFile(PictureFiles::Character(gender, slot));
-}
-
-void Service::RemoveScreenShotImage(int index) {
-    CommonUtility::DeleteFile(PictureFiles::Decoration(index));
 }
 
 }  // namespace Lumo

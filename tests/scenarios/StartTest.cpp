@@ -268,7 +268,7 @@ TEST_F(StartOverHttps, APublishedTextShowsOnTheFirstStartAndOnEveryNextOne) {
     PlayAnotherRun(FirstStart::ToHub + seeIt);
     PlayAnotherRun(FirstStart::PressStart + seeIt + "expect not event title_bundle_download_start\n");
     server.Stop();
-    Play(UntilStartButton + "wait 2\n" + FirstStart::PressStart + seeIt);
+    Play(FirstStart::PressStart + seeIt);
     EXPECT_TRUE(IsOffline());
 }
 

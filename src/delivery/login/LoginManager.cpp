@@ -46,6 +46,8 @@ std::vector<std::string> MissingBundles() {
 }
 
 void LoadBundleCSVData() {
+    // An earlier read of this run may hold the bundle that a download has just replaced.
+    ResourceLoad::ClearBundle(CSVDataManager::CSV_BUNDLE_PATH, false);
     try {
         CSVDataManager::Instance().LoadCSVData();
     } catch (const std::exception& error) {

@@ -246,7 +246,7 @@ void Batcher::StagePart(const Vertex* quad, Vec2 from, Vec2 to, Piece& piece) {
 /// Judges by both sides of a quad.
 bool Batcher::IsReduced(const Texture& texture, const Vertex* quad) const {
     const auto isReducedToward = [&](const Vertex& corner) {
-        const float texels = glm::length((corner.uv - quad[0].uv) * Vec2(texture.Width(), texture.Height()));
+        const float texels = glm::length((corner.uv - quad[0].uv) * Vec2(texture.HeldSize()));
         return texels > glm::distance(ToPixels(corner.position), ToPixels(quad[0].position)) * MostTexelsPerPixel;
     };
     return isReducedToward(quad[1]) && isReducedToward(quad[3]);

@@ -42,8 +42,14 @@ public:
     /// A transparent sheet of one byte a pixel, drawn as white of that coverage: for glyphs.
     static std::shared_ptr<Texture> ForCoverage(int width, int height);
 
+    /// The picture's own size, which sprites are cut from.
     int Width() const { return _width; }
     int Height() const { return _height; }
+    /// The size at which it is held: smaller than its own where less covers the largest target.
+    glm::ivec2 HeldSize() const { return _held; }
+    /// The largest that anything is drawn into: the screen, or a picture taken of it. A picture made after this, and
+    /// larger than it takes to cover it, is held at the size that just covers it. Nothing is reduced while it is zero.
+    static void SetLargestTarget(glm::ivec2 size);
     /// The picture's pixels; empty for a coverage sheet or a damaged file.
     Bitmap ToBitmap() const;
     /// Overwrites a block of a coverage sheet with `height` rows of `width` bytes, the top one first.
@@ -52,8 +58,9 @@ public:
     void SetRepeats(bool repeats) { _repeats = repeats; }
     bool Repeats() const { return _repeats; }
 
-    /// Starts decoding the picture, with its smaller levels, on a worker. Nothing unless it is still to be decoded.
-    void Prepare() const;
+    /// Starts decoding the picture on a worker, with its smaller levels when it is to be drawn reduced. Nothing
+    /// unless it is still to be decoded.
+    void Prepare(bool reduced = false) const;
     /// Whether drawing it would not decode it: it has been sent, its decoding has ended, or it needs none.
     bool IsReady() const;
     /// For tests: while one lasts, the workers start on nothing, and what was to be prepared is decoded when drawn.
@@ -73,9 +80,9 @@ public:
     const ShownBlocks& Shown() const;
 
 private:
-    /// A picture ready to be sent: premultiplied, with all its levels.
+    /// A picture ready to be sent: premultiplied, at the size at which it is held.
     struct Decoded {
-        /// From the full size down to one pixel.
+        /// From the size at which it is held, down to one pixel where it is drawn reduced; otherwise that size alone.
         std::vector<Bitmap> levels;
         bool isOpaque = false;
         ShownBlocks shown;
@@ -83,15 +90,16 @@ private:
     class Decoding;
     class Decoders;
 
-    Texture(int width, int height) : _width(width), _height(height) {}
+    Texture(int width, int height);
     /// Safe on any thread.
-    static Decoded Decode(Bitmap bitmap);
+    static Decoded Decode(Bitmap bitmap, glm::ivec2 held, bool withLevels);
 
-    void Upload() const;
-    void UploadPicture() const;
+    void Upload(bool reduced) const;
+    void UploadPicture(bool reduced) const;
     void UploadCoverageRows() const;
 
     int _width, _height;
+    glm::ivec2 _held;
     bool _repeats = false;
     // Exactly one of these three holds the pixels.
     std::string _file;

@@ -65,6 +65,26 @@ TEST_F(Drawing, ShowsPicturesUprightAndBlendsWithoutDarkFringes) {
     EXPECT_EQ(Seen(-0.8f, -0.8f), (Pixel{255, 255, 0, 255}));
 }
 
+TEST_F(Drawing, HoldsAPictureAtTheSizeThatCoversTheLargestTarget) {
+    // Red above, half-transparent blue below, and a line of blue that no covering size can keep whole.
+    Bitmap picture(400, 800, {0, 0, 255, 128});
+    picture.Paste(Bitmap(400, 400, Red), 0, 0);
+    picture.Paste(Bitmap(400, 1, Blue), 0, 200);
+    Texture::SetLargestTarget({100, 100});
+    const auto texture = Texture::FromFile(picture.EncodePng());
+    Texture::SetLargestTarget({});
+    AddPainter([&](Batcher& batcher) {
+        Fill(batcher, Everything, White);
+        batcher.Draw(Quad(Everything), Mat4(1), {.texture = texture.get()});
+    });
+    EXPECT_EQ(Seen(0, 0.75f), Red);
+    EXPECT_EQ(texture->HeldSize(), glm::ivec2(100, 200));
+    EXPECT_EQ(glm::ivec2(texture->Width(), texture->Height()), glm::ivec2(400, 800));
+    EXPECT_THAT(Seen(0, -0.5f), IsAbout(Pixel{127, 127, 255, 255}));
+    // A quarter of a held pixel: a mean, not a pick.
+    EXPECT_THAT(Seen(0, 0.5f), IsAbout(Pixel{191, 0, 64, 255}));
+}
+
 TEST_F(Drawing, BatchesSmallQuadsOfSeveralTexturesAndSkipsWhatCannotShow) {
     const auto green = Texture::FromBitmap(Bitmap(2, 2, Green)), blue = Texture::FromBitmap(Bitmap(2, 2, Blue));
     const auto glyphs = Texture::ForCoverage(1, 1);

@@ -156,8 +156,12 @@ TEST_F(StudioPictures, ABadOrCancelledPickLosesNothing) {
          "tap CustomBGController.OnClickBackBtn\n" + Import +
          "back\nwait 0.3\nexpect not popup MessageBox\nexpect target PhotoStudioMenuScene.OnClickBackMain");
     const std::string png = Flag().EncodePng();
+    // The checksums of the header, the last of its 33 bytes, and of the pixels, just before the 12 bytes of the end.
+    std::string damagedHeader = png, damagedPixels = png;
+    damagedHeader[32] = static_cast<char>(damagedHeader[32] ^ 1);
+    damagedPixels[png.size() - 13] = static_cast<char>(damagedPixels[png.size() - 13] ^ 1);
     for (const std::string& file : {std::string(), std::string("no picture"), png.substr(0, png.size() / 2),
-                                    Bitmap(Bitmap::MaxSide + 1, 2, Red).EncodePng()})
+                                    Bitmap(Bitmap::MaxSide + 1, 2, Red).EncodePng(), damagedHeader, damagedPixels})
         Play(fmt::format("{}{}until text MAIN_BG_IMAGE_FAIL\n{}", Offer(file), Import, Yes));
     Play(Import + "until popup MessageBox\nback\nuntil target PhotoStudioMenuScene.OnClickBackMain");
 
@@ -195,7 +199,16 @@ wait 1)");
 }
 
 TEST_F(StudioPictures, ARefusingGalleryIsReportedAndNotCounted) {
-    Play(ToStudio + OpenBar + "service permission denied\n" + Capture + "until popup MessageBox\n" + Yes);
+    Play(ToStudio + OpenBar + "service permission denied");
+    std::vector<std::string> warnings;
+    Console::Listener previous;
+    previous = Console::SetListener([&](Console::Level level, std::string_view text) {
+        if (level == Console::Level::Warning) warnings.emplace_back(text);
+        if (previous) previous(level, text);
+    });
+    Play(Capture + "until text STUDIO_PHOTO_NOT_SAVED\n" + Yes);
+    Console::SetListener(previous);
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("The photo was not saved: No permission to write to ")));
     const int& counted = Saves().UserInfo().ReviewCheckValueInfo.ScreenShotCount;
     EXPECT_EQ(counted, 0);
     Play("service permission granted\n" + Capture + "expect not popup MessageBox\n" + OpenMenu + Open(Tab::BG));

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <bit>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -56,6 +57,8 @@ Bitmap NextLevel(const Bitmap& level) {
 
 /// Read by the workers, set by the main thread before any picture is drawn.
 std::atomic<int> largestWidth{0}, largestHeight{0};
+/// On the main thread.
+int levelsAtOnce = 0;
 
 /// The size at which a picture of `size` just covers the largest target, if that is smaller.
 glm::ivec2 HeldSizeOf(glm::ivec2 size) {
@@ -290,12 +293,12 @@ void Texture::WriteCoverage(int x, int y, int width, int height, std::span<const
 }
 
 bool Texture::IsOpaque() const {
-    if (!_object.Exists()) Upload(false);
+    if (!_object.Exists() || _sending) Upload(false);
     return _isOpaque;
 }
 
 const ShownBlocks& Texture::Shown() const {
-    if (!_object.Exists()) Upload(false);
+    if (!_object.Exists() || _sending) Upload(false);
     return _shown;
 }
 
@@ -312,10 +315,19 @@ void Texture::Bind(int unit, bool reduced) const {
     // whole, waits for nothing.
     if (_changedTop < _changedBottom) _object.Release();
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (!_object.Exists()) Upload(reduced);
+    if (_object.Exists() && !_sending && _decoding && _decoding->IsDone()) {
+        // The levels asked for below.
+        glBindTexture(GL_TEXTURE_2D, _object.Name());
+        StartSending(std::exchange(_decoding, nullptr)->Take());
+    }
+    if (!_object.Exists() || _sending) Upload(reduced);
     glBindTexture(GL_TEXTURE_2D, _object.Name());
     if (_changedTop < _changedBottom) UploadCoverageRows();
-    if (reduced && !_hasLevels) {
+    if (reduced && !_hasLevels && !_file.empty() && levelsAtOnce == 0) {
+        // A software renderer takes a frame's time to make them; until a worker has, it is drawn as it is.
+        AskForLevels();
+        reduced = false;
+    } else if (reduced && !_hasLevels) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
         glGenerateMipmap(GL_TEXTURE_2D);
         _hasLevels = true;
@@ -324,6 +336,13 @@ void Texture::Bind(int unit, bool reduced) const {
 }
 
 void Texture::Upload(bool reduced) const {
+    if (_sending) {
+        // Begun ahead of need: the rest is sent now.
+        glBindTexture(GL_TEXTURE_2D, _object.Name());
+        size_t all = SIZE_MAX;
+        SendRows(all);
+        return;
+    }
     _object.Create();
     _hasLevels = false;
     glBindTexture(GL_TEXTURE_2D, _object.Name());
@@ -343,8 +362,22 @@ void Texture::Prepare(bool reduced) const {
     Decoders::Instance().Add(_decoding);
 }
 
+Texture::LevelsAtOnce::LevelsAtOnce() {
+    ++levelsAtOnce;
+}
+
+Texture::LevelsAtOnce::~LevelsAtOnce() {
+    --levelsAtOnce;
+}
+
+void Texture::AskForLevels() const {
+    if (_decoding) return;
+    _decoding = std::make_shared<Decoding>(_file, _held, true);
+    Decoders::Instance().Add(_decoding);
+}
+
 bool Texture::IsReady() const {
-    return _file.empty() || _object.Exists() || (_decoding && _decoding->IsDone());
+    return _file.empty() || (_object.Exists() && !_sending) || (_decoding && _decoding->IsDone()) || _sending;
 }
 
 Texture::Decoded Texture::Decode(Bitmap bitmap, glm::ivec2 held, bool withLevels) {
@@ -369,24 +402,63 @@ Texture::DecodingPause::~DecodingPause() {
 }
 
 void Texture::UploadPicture(bool reduced) const {
-    Decoded decoded = _decoding ? std::exchange(_decoding, nullptr)->Take() : Decode(ToBitmap(), _held, reduced);
+    StartSending(_decoding ? std::exchange(_decoding, nullptr)->Take() : Decode(ToBitmap(), _held, reduced));
+    size_t all = SIZE_MAX;
+    SendRows(all);
+}
+
+void Texture::StartSending(Decoded decoded) const {
     _isOpaque = decoded.isOpaque;
     _shown = std::move(decoded.shown);
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    size_t first = 0;
-    while (first + 1 < decoded.levels.size() &&
-           std::max(decoded.levels[first].Width(), decoded.levels[first].Height()) > std::max(largest, 1)) {
-        ++first;
+    while (decoded.levels.size() > 1 &&
+           std::max(decoded.levels[0].Width(), decoded.levels[0].Height()) > std::max(largest, 1)) {
+        decoded.levels.erase(decoded.levels.begin());
     }
-    _hasLevels = first + 1 < decoded.levels.size();
+    _hasLevels = decoded.levels.size() > 1;
     // Otherwise room would be made for levels that may never be drawn.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, _hasLevels ? 1000 : 0);
-    for (size_t level = first; level < decoded.levels.size(); ++level) {
+    for (size_t level = 0; level < decoded.levels.size(); ++level) {
         const Bitmap& bitmap = decoded.levels[level];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level - first), GL_RGBA8, bitmap.Width(), bitmap.Height(), 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
     }
+    _sending = std::make_unique<Sending>(Sending{.levels = std::move(decoded.levels)});
+}
+
+bool Texture::SendRows(size_t& pixels) const {
+    while (_sending && pixels > 0) {
+        Sending& sending = *_sending;
+        const Bitmap& bitmap = sending.levels[sending.level];
+        const int rows = static_cast<int>(std::clamp<size_t>(pixels / static_cast<size_t>(bitmap.Width()), 1,
+                                                             static_cast<size_t>(bitmap.Height() - sending.row)));
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(sending.level), 0, sending.row, bitmap.Width(), rows, GL_RGBA,
+                        GL_UNSIGNED_BYTE, &bitmap.At(0, sending.row));
+        pixels -= std::min(pixels, static_cast<size_t>(rows) * bitmap.Width());
+        sending.row += rows;
+        if (sending.row < bitmap.Height()) continue;
+        sending.row = 0;
+        // The decoded copy goes as soon as the texture has it all.
+        if (++sending.level == sending.levels.size()) _sending.reset();
+    }
+    return !_sending;
+}
+
+bool Texture::IsSent() const {
+    return !_coverage.empty() || _file.empty() || (_object.Exists() && !_sending);
+}
+
+bool Texture::SendAhead(size_t& pixels) const {
+    if (IsSent()) return true;
+    if (!_object.Exists()) {
+        if (!_decoding || !_decoding->IsDone()) return false;
+        _object.Create();
+        glBindTexture(GL_TEXTURE_2D, _object.Name());
+        StartSending(std::exchange(_decoding, nullptr)->Take());
+    }
+    glBindTexture(GL_TEXTURE_2D, _object.Name());
+    return SendRows(pixels);
 }
 
 void Texture::UploadCoverageRows() const {

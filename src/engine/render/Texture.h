@@ -34,6 +34,9 @@ struct ShownBlocks {
 /// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.
 class Texture {
 public:
+    /// Drawn at more texels a pixel than this, a picture is sampled from its smaller levels.
+    static constexpr float MostTexelsPerPixel = 3;
+
     /// The file `<path>.png`; null when it is missing or no picture.
     static std::shared_ptr<Texture> Load(AssetSource& source, const std::string& path);
     /// From the bytes of a PNG or JPEG file; null when the header is damaged. Damage further in draws as nothing.
@@ -72,6 +75,24 @@ public:
         DecodingPause& operator=(const DecodingPause&) = delete;
     };
 
+    /// Sends at most `pixels` more of a picture that has been prepared, without waiting for its decoding, and takes
+    /// what it sent from `pixels`: true once it is all sent (or there is nothing to send), false while its decoding
+    /// goes on or rows are left. Drawing it meanwhile sends the rest at once.
+    bool SendAhead(size_t& pixels) const;
+    /// Whether drawing it would neither decode nor send anything.
+    bool IsSent() const;
+
+    /// While one lasts, a picture drawn reduced before a worker has made its smaller levels has them made at once:
+    /// for pictures taken of the screen, which are seen just as they are drawn. Otherwise it is drawn as it is until
+    /// the worker is done.
+    class LevelsAtOnce {
+    public:
+        LevelsAtOnce();
+        ~LevelsAtOnce();
+        LevelsAtOnce(const LevelsAtOnce&) = delete;
+        LevelsAtOnce& operator=(const LevelsAtOnce&) = delete;
+    };
+
     /// For the renderer: puts the texture, premultiplied, on a texture unit. `reduced` adds its smaller levels.
     void Bind(int unit, bool reduced) const;
     /// For the renderer: whether no pixel is transparent. It decodes the picture.
@@ -89,6 +110,12 @@ private:
     };
     class Decoding;
     class Decoders;
+    /// A picture that is being sent a few rows at a time.
+    struct Sending {
+        std::vector<Bitmap> levels;
+        size_t level = 0;
+        int row = 0;
+    };
 
     Texture(int width, int height);
     /// Safe on any thread.
@@ -96,6 +123,12 @@ private:
 
     void Upload(bool reduced) const;
     void UploadPicture(bool reduced) const;
+    /// Decodes the picture again, with its smaller levels, on a worker; the next drawing after that sends them.
+    void AskForLevels() const;
+    /// Makes room for each level in the bound texture, to be filled by `SendRows`.
+    void StartSending(Decoded decoded) const;
+    /// Sends about `pixels` more into the bound texture; true once it has all.
+    bool SendRows(size_t& pixels) const;
     void UploadCoverageRows() const;
 
     int _width, _height;
@@ -108,6 +141,7 @@ private:
 
     /// From `Prepare` until the picture is sent.
     mutable std::shared_ptr<Decoding> _decoding;
+    mutable std::unique_ptr<Sending> _sending;
     mutable ShownBlocks _shown;
     mutable GlObject _object{GlObject::Kind::Texture};
     mutable int _changedTop = 0, _changedBottom = 0;

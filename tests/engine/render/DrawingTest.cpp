@@ -1,6 +1,8 @@
 #include <glm/gtc/matrix_transform.hpp>
+#include <thread>
 
 #include "engine/render/Camera.h"
+#include "engine/render/PictureLoader.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -83,6 +85,27 @@ TEST_F(Drawing, HoldsAPictureAtTheSizeThatCoversTheLargestTarget) {
     EXPECT_THAT(Seen(0, -0.5f), IsAbout(Pixel{127, 127, 255, 255}));
     // A quarter of a held pixel: a mean, not a pick.
     EXPECT_THAT(Seen(0, 0.5f), IsAbout(Pixel{191, 0, 64, 255}));
+}
+
+TEST_F(Drawing, SendsAQueuedPictureAFewRowsAFrameAndTheRestWhenItIsDrawn) {
+    Bitmap picture(1024, 1024, Red);
+    picture.Paste(Bitmap(1024, 512, Blue), 0, 512);
+    const auto texture = Texture::FromFile(picture.EncodePng());
+    PictureLoader::Add(texture);
+    for (int frame = 0; frame < 1000 && !texture->IsReady(); ++frame) {
+        PictureLoader::Advance();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(texture->IsReady());
+    PictureLoader::Advance();
+    EXPECT_FALSE(texture->IsSent()) << "a million pixels are more than a frame sends";
+
+    AddPainter([&](Batcher& batcher) { batcher.Draw(Quad(Everything), Mat4(1), {.texture = texture.get()}); });
+    EXPECT_EQ(Seen(0, 0.5f), Red);
+    EXPECT_EQ(Seen(0, -0.5f), Blue);
+    EXPECT_TRUE(texture->IsSent());
+    PictureLoader::Advance();
+    EXPECT_EQ(PictureLoader::Waiting(), 0U);
 }
 
 TEST_F(Drawing, BatchesSmallQuadsOfSeveralTexturesAndSkipsWhatCannotShow) {

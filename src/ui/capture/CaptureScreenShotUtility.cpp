@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/GlObject.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "ui/capture/CaptureAlphaAniUI.h"
@@ -81,6 +82,8 @@ void Take(const Shot& shot, const Service::PictureCallback& taken) {
     CommonUtility::Invoke(
         [=] {
             std::optional<Bitmap> picture = Render(shot);
+            // The target's multisampled buffers weigh eight times the picture: they go now, not before the next frame.
+            GlObject::DeleteReleased();
             MatchCanvases(shot, 0, ScreenMatch::Expand);
             taken(std::move(picture));
         },

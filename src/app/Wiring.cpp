@@ -19,6 +19,11 @@
 #include "delivery/login/LoginUtility.h"
 #include "delivery/network/PacketManager.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/render/PictureLoader.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Picture.h"
 #include "platform/Device.h"
 #include "runway/ContentsDataManager.h"
 #include "scenes/LocalNotificationUtility.h"
@@ -169,9 +174,20 @@ void WireHub() {
     Hub::CountedForReview.Add(nullptr, ReviewPop::CheckReviewPop);
 }
 
+/// A scene's every page and pop-up is built hidden with it; their pictures are sent while its first screen is at rest.
+void WirePictures() {
+    World::Use<Scenes>().Loaded.Add(nullptr, [](const std::string&) {
+        for (const Image* image : World::Root().GetAllBelow<Image>(true))
+            if (image->GetSprite()) PictureLoader::Add(image->GetSprite()->texture, image->IsDrawnReduced());
+        for (const Picture* picture : World::Root().GetAllBelow<Picture>(true))
+            PictureLoader::Add(picture->GetTexture());
+    });
+}
+
 }  // namespace
 
 void WireFloors() {
+    WirePictures();
     WireData();
     WireRefusedSaves();
     WireUnreadableSaves();

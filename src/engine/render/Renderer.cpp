@@ -42,6 +42,7 @@ void DirectDrawingTo(RenderTarget* target) {
 }  // namespace
 
 void Renderer::DrawFrame() {
+    Texture::CountFrame();
     PictureLoader::Advance();
     Current().DrawScreen(nullptr);
 }

@@ -59,6 +59,9 @@ Bitmap NextLevel(const Bitmap& level) {
 std::atomic<int> largestWidth{0}, largestHeight{0};
 /// On the main thread.
 int levelsAtOnce = 0;
+int64_t framesDrawn = 0;
+/// Longer than the tween that scales a pop-up in or out (0.15 s).
+constexpr int64_t FramesBeforeLevels = 12;
 
 /// The size at which a picture of `size` just covers the largest target, if that is smaller.
 glm::ivec2 HeldSizeOf(glm::ivec2 size) {
@@ -323,9 +326,12 @@ void Texture::Bind(int unit, bool reduced) const {
     if (!_object.Exists() || _sending) Upload(reduced);
     glBindTexture(GL_TEXTURE_2D, _object.Name());
     if (_changedTop < _changedBottom) UploadCoverageRows();
+    if (!reduced || _hasLevels) _reducedSince.reset();
     if (reduced && !_hasLevels && !_file.empty() && levelsAtOnce == 0) {
-        // A software renderer takes a frame's time to make them; until a worker has, it is drawn as it is.
-        AskForLevels();
+        // A software renderer takes a frame's time to make them, so a worker does; and only for a picture that stays
+        // reduced, not one that scales in or out. Until then it is drawn as it is.
+        if (!_reducedSince) _reducedSince = framesDrawn;
+        if (framesDrawn - *_reducedSince >= FramesBeforeLevels) AskForLevels();
         reduced = false;
     } else if (reduced && !_hasLevels) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
@@ -360,6 +366,10 @@ void Texture::Prepare(bool reduced) const {
     if (_file.empty() || _object.Exists() || _decoding) return;
     _decoding = std::make_shared<Decoding>(_file, _held, reduced);
     Decoders::Instance().Add(_decoding);
+}
+
+void Texture::CountFrame() {
+    ++framesDrawn;
 }
 
 Texture::LevelsAtOnce::LevelsAtOnce() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -94,6 +95,9 @@ public:
         LevelsAtOnce& operator=(const LevelsAtOnce&) = delete;
     };
 
+    /// For the renderer, at the start of each frame.
+    static void CountFrame();
+
     /// For the renderer: puts the texture, premultiplied, on a texture unit. `reduced` adds its smaller levels.
     void Bind(int unit, bool reduced) const;
     /// For the renderer: whether no pixel is transparent. It decodes the picture.
@@ -147,6 +151,8 @@ private:
     mutable GlObject _object{GlObject::Kind::Texture};
     mutable int _changedTop = 0, _changedBottom = 0;
     mutable bool _isOpaque = false, _hasLevels = false;
+    /// The frame since which it has been drawn reduced without its smaller levels.
+    mutable std::optional<int64_t> _reducedSince;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "data/csv/CSVUtility.h"
 #include "data/tables/ServiceLookups.h"
 #include "data/tables/ShowLookups.h"
+#include "platform/Files.h"
 #include "tests/data/DataTest.h"
 
 namespace Lumo {
@@ -12,7 +13,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using Manager = CSVDataManager;
 using TablesTest = DataTest;
 
@@ -25,29 +25,37 @@ std::vector<int> Indices(const auto& table) {
     return indices;
 }
 
-/// The game's own file parses, and has a column for every member of its row.
+/// A file that the game ships has rows, they parse, and it has a column for every member of its row.
 template <class Row>
-void ExpectShippedTable(const std::string& name) {
-    const std::string text = Testing::ReadFile(std::filesystem::path(CORVANE_ASSETS) / (name + ".csv"));
-    EXPECT_NO_THROW(CSVUtility::DeserializeList<Row>(text)) << name;
+void ExpectShippedTable(const std::filesystem::path& file) {
+    const std::string text = Testing::ReadFile(file);
+    const std::string name = file.filename().string();
+    try {
+        EXPECT_FALSE(CSVUtility::DeserializeList<Row>(text)->Empty()) << name;
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << name << ": " << error.what();
+    }
     const std::vector<std::string_view> header = CSVCell::Split(std::string_view(text).substr(0, text.find('\n')));
     for (const auto& column : Row::Columns()) EXPECT_THAT(header, testing::Contains(column.Name)) << name;
 }
 
+// The baked tables, as the game ships them: the rows of the parts and the motions are written as the wardrobe and the
+// motion clips are baked.
 TEST_F(TablesTest, ShippedTablesFitTheirRows) {
-    ExpectShippedTable<PartsCSVData>("tables/Parts");
-    ExpectShippedTable<SkinColorCSVData>("tables/skincolor");
-    ExpectShippedTable<AvatarAnimationCSVData>("tables/AvatarAnimation");
-    ExpectShippedTable<DecorationItemCSVData>("tables/DecorationItem");
-    ExpectShippedTable<PackageItemCSVData>("tables/PackageItem");
-    ExpectShippedTable<LocalPushRewardCSVData>("tables/LocalPush");
-    ExpectShippedTable<GradeCSVData>("tables/Grade");
-    ExpectShippedTable<ContentsListCSVData>("tables/ContentsList");
-    ExpectShippedTable<FanRankCSVData>("tables/FanRank");
-    ExpectShippedTable<NoteTableCSVData>("tables/NoteTable");
-    ExpectShippedTable<AppRecommendCSVData>("tables/AppRecommend");
-    ExpectShippedTable<ADCountCSVData>("tables/ADCount");
-    ExpectShippedTable<PreferenceCSVData>("remote/PreferenceData");
+    const auto baked = [](const char* name) { return Platform::Files::ProgramFolder() / "resources/CSVData" / name; };
+    ExpectShippedTable<PartsCSVData>(baked("Parts.csv"));
+    ExpectShippedTable<SkinColorCSVData>(baked("skincolor.csv"));
+    ExpectShippedTable<AvatarAnimationCSVData>(baked("AvatarAnimation.csv"));
+    ExpectShippedTable<DecorationItemCSVData>(baked("DecorationItem.csv"));
+    ExpectShippedTable<PackageItemCSVData>(baked("PackageItem.csv"));
+    ExpectShippedTable<LocalPushRewardCSVData>(baked("LocalPush.csv"));
+    ExpectShippedTable<GradeCSVData>(baked("Grade.csv"));
+    ExpectShippedTable<ContentsListCSVData>(baked("ContentsList.csv"));
+    ExpectShippedTable<FanRankCSVData>(baked("FanRank.csv"));
+    ExpectShippedTable<NoteTableCSVData>(baked("NoteTable.csv"));
+    ExpectShippedTable<AppRecommendCSVData>(baked("AppRecommend.csv"));
+    ExpectShippedTable<ADCountCSVData>(baked("ADCount.csv"));
+    ExpectShippedTable<PreferenceCSVData>(std::filesystem::path(CORVANE_ASSETS) / "remote/PreferenceData.csv");
 }
 
 TEST_F(TablesTest, DerivedListsSplitByGenderAndKind) {

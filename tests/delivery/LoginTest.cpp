@@ -348,6 +348,18 @@ TEST_F(LoginTest, ADownloadedTableServesEveryRunInWhichItsBundleIsCurrent) {
     launch(Title::Answer::Back, false);
 }
 
+TEST_F(LoginTest, TablesReadWhileThePreferencesFailAreReadAgainOnceTheirNewBundleHasArrived) {
+    LogIn();
+    bundles[2].second["CSVData/ADCount.csv"] += "NEWER,9\n";
+    Publish();
+    server.SetFault(Live + "PreferenceData.csv", Fault::NotFound);
+    Launch([](TestGame& game) {
+        Title(game).LogIn();
+        EXPECT_TRUE(Manager().IsOfflineMode());
+        EXPECT_TRUE(game.Until([] { return CSVDataManager::ADCOUNT_INFO.Find("NEWER"); }, 1));
+    });
+}
+
 TEST_F(LoginTest, ADownloadedTableThatCannotBeReadLeavesTheBuiltInOneAndTheSignInGoesOn) {
     bundles[2].second["CSVData/ADCount.csv"] = "ADType,ViewADCount\ntext,int,int\nFROM_BUNDLE,7\n";
     Publish();

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextBreaks.h"
 #include "engine/text/Utf8.h"
@@ -70,6 +73,14 @@ Value ShownTexts() {
     return texts;
 }
 
+Value LiveObjects() {
+    Value live = Value::Map();
+    live.Set("textures", Texture::Live());
+    live.Set("renderTargets", RenderTarget::Live());
+    live.Set("nodes", Node::Live());
+    return live;
+}
+
 Value LiveTargets() {
     Value targets = Value::List();
     for (const WidgetProbe::Target& target : WidgetProbe::Targets())
@@ -120,6 +131,7 @@ void DumpState(Value& answer, const Testing::Recording& recording) {
     answer.Set("targets", LiveTargets());
     answer.Set("events", ListOf(recording.events));
     answer.Set("calls", CallsOf(recording));
+    answer.Set("live", LiveObjects());
 }
 
 }  // namespace Drive

@@ -26,13 +26,14 @@ protected:
     Engine::Value PlayAnotherRun(std::string_view script);
 
     const std::filesystem::path& DataFolder() const { return _options.device.dataDir; }
+    /// The game of this process, started if it is not yet.
+    Driver& Started();
 
     /// For the test's own files.
     Testing::TemporaryFolder _folder;
     Options _options;
 
 private:
-    Driver& Started();
     std::vector<std::string> ChildArguments(const std::filesystem::path& script) const;
 
     std::unique_ptr<Driver> _driver;

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "data/saves/OffLineDataManager.h"
 #include "data/settings/OptionDataManager.h"
@@ -10,6 +11,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
 #include "platform/Files.h"
 #include "tests/scenarios/FirstStart.h"
 #include "tests/scenarios/Scenario.h"
@@ -41,6 +43,10 @@ struct Start : Scenario {
         return links;
     }
     std::string ShownTexts() { return Dump()["texts"].ToJson(); }
+    /// Where a picture for a person to look at goes.
+    static std::string Shot(const std::string& name) {
+        return (Platform::Files::ProgramFolder() / "shots" / (name + ".png")).string();
+    }
     bool IsMusicHeard() {
         Device().Listen(1);  // Lets the clicks die away.
         const std::vector<float> mix = Device().Listen(0.5);
@@ -262,9 +268,79 @@ TEST_F(StartOverHttps, APublishedTextShowsOnTheFirstStartAndOnEveryNextOne) {
     PlayAnotherRun(FirstStart::ToHub + seeIt);
     PlayAnotherRun(FirstStart::PressStart + seeIt + "expect not event title_bundle_download_start\n");
     server.Stop();
-    Play(UntilStartButton + "wait 2\n" + FirstStart::PressStart + seeIt);
+    Play(FirstStart::PressStart + seeIt);
     EXPECT_TRUE(IsOffline());
 }
+
+TEST_F(StartOverHttps, WithoutASizeListTheQuestionNamesNoSize) {
+    server.SetFault(Live + "bundlefileInfo.data", Fault::NotFound);
+    Play(FirstStart::AnswerQuestions + "until text INTRO_DOWNLOAD_MESSAGE_NO_SIZE\nwait 0.3\nshot " +
+         Shot("question-without-size") + "\n");
+    EXPECT_THAT(ShownTexts(), testing::Not(HasSubstr("Bytes")));
+    // The start button shows at once, for the game is offline; the download goes on.
+    Play(Download + "until event title_bundle_download_done\n");
+    EXPECT_TRUE(ResourceLoad::IsCached("Sound"));
+}
+
+/// A slow link, on a screen of this size.
+struct ThrottledDownload : StartOverHttps, testing::WithParamInterface<glm::ivec2> {
+    ThrottledDownload() { _options.device.size = GetParam(); }
+
+    /// The count, the whole and the percentage of the gauge, if it shows them.
+    std::optional<std::array<int, 3>> ShownProgress() {
+        static const std::regex pattern("Downloading ([0-9]+) of ([0-9]+) \\(([0-9]+)%\\)");
+        const Engine::Value dump = Dump();
+        for (const Engine::Value& text : dump["texts"].Items()) {
+            const std::string shown = text["text"].AsText();
+            std::smatch match;
+            if (!std::regex_match(shown, match, pattern)) continue;
+            EXPECT_FALSE(text["clipped"].AsBool()) << shown;
+            return std::array{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3])};
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_P(ThrottledDownload, TheGaugeCountsTheBundlesAndFillsAsTheyArrive) {
+    for (const char* bundle : {"avataranimation", "sound"}) server.SetFault(Live + bundle, Fault::Slow);
+    Play(FirstStart::AnswerQuestions + Download);
+    std::vector<std::array<int, 3>> seen;
+    for (int step = 0; step < 300 && !Try("expect target TitleScene.OnClickStart")["ok"].AsBool(); ++step) {
+        if (const auto progress = ShownProgress()) {
+            if (seen.empty() || seen.back() != *progress) seen.push_back(*progress);
+            EXPECT_FALSE(Testing::Named("BundleDownloadUI").FindBelow("Group")->IsActive()) << "the gauge shows it";
+        }
+        if (seen.size() == 4)
+            Play(fmt::format("shot {}", Shot(fmt::format("progress-{}x{}", GetParam().x, GetParam().y))));
+        Play("wait 0.2");
+    }
+    ASSERT_GE(seen.size(), 5u) << "the count and the percentage move";
+    const auto column = [&](int index) {
+        std::vector<int> values;
+        for (const auto& each : seen) values.push_back(each[index]);
+        return values;
+    };
+    EXPECT_TRUE(std::ranges::is_sorted(column(0)) && std::ranges::is_sorted(column(2))) << "both only grow";
+    EXPECT_GT(column(0).back(), column(0).front());
+    EXPECT_EQ(column(1).front(), static_cast<int>(TakeBundleRequests().size()));
+    EXPECT_FALSE(ShownProgress()) << "the gauge makes way for the start button";
+}
+
+TEST_F(StartOverHttps, ADownloadThatGoesOnInTheHubShowsInItsCorner) {
+    // Without the preference table the game may start at once, and the download is still asked for.
+    server.SetFault(Live + Preferences, Fault::NotFound);
+    server.SetFault(Live + "sound", Fault::Slow);
+    Play(FirstStart::AnswerQuestions + Download + FirstStart::PressStart + "wait 1\nshot " + Shot("progress-in-hub") +
+         "\n");
+    Node& corner = *Testing::Named("BundleDownloadUI").FindBelow("Group");
+    EXPECT_TRUE(corner.IsActive());
+    EXPECT_THAT(corner.GetBelow<Text>()->GetText(), testing::MatchesRegex("[0-9]+%"));
+    Play("until event title_bundle_download_done\nwait 0.1");
+    EXPECT_FALSE(corner.IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, ThrottledDownload, testing::Values(glm::ivec2(720, 1280), glm::ivec2(720, 1600)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 TEST_F(StartOverHttps, ABrokenDownloadStartsTheGameAndALaterRunFetchesTheRest) {
     server.SetFault(Live + "sound", Fault::CutShort);

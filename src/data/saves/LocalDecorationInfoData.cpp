@@ -3,7 +3,6 @@
 #include "data/saves/RecordLists.h"
 #include "data/tables/CSVDataManager.h"
 #include "engine/reflect/Describe.h"
-#include "platform/Files.h"
 
 namespace Lumo {
 
@@ -76,13 +75,13 @@ void LocalDecorationInfoData::AddDecorationData(int index, int bgItemIndex, bool
 
 void LocalDecorationInfoData::DeleteDecorationData(int index) {
     if (RecordLists::Remove(DecorationInfoDataList, &DecorationInfoData::Index, index)) {
-        Platform::Files::Delete(PictureFiles::Decoration(index));
+        PictureFiles::RemoveScreenShotImage(index);
     }
 }
 
 void LocalDecorationInfoData::LoadDecorationThumbnail(int index) {
     DecorationInfoData* setup = RecordLists::Find(DecorationInfoDataList, &DecorationInfoData::Index, index);
-    if (setup) setup->Thumbnail = StoredPicture(PictureFiles::Decoration(index));
+    if (setup) setup->Thumbnail = PictureFiles::GetScreenShotImage(index);
 }
 
 void LocalDecorationInfoData::LoadDecorationThumbnailAll() {

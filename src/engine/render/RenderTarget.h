@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/Census.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/GlObject.h"
 
 namespace Engine {
 
 /// An off-screen picture that cameras draw into, with depth and multisampling. It starts transparent.
-class RenderTarget {
+class RenderTarget : public Counted<RenderTarget> {
 public:
     RenderTarget(int width, int height, int samples = 4) : _width(width), _height(height), _samples(samples) {}
 

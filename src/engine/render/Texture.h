@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Census.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/GlObject.h"
 
@@ -33,7 +34,7 @@ struct ShownBlocks {
 /// A picture to draw with. It is decoded and sent to the graphics context when first drawn, so logic needs neither.
 /// Or it is decoded beforehand on a worker, so that its first drawing only sends it.
 /// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.
-class Texture {
+class Texture : public Counted<Texture> {
 public:
     /// Drawn at more texels a pixel than this, a picture is sampled from its smaller levels.
     static constexpr float MostTexelsPerPixel = 3;

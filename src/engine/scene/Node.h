@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Census.h"
 #include "engine/Math.h"
 #include "engine/reflect/Object.h"
 
@@ -14,7 +15,7 @@ class Component;
 class WidgetRect;
 
 /// A scene object: a named place in the tree, with a transform and components. The tree owns it.
-class Node final : public Object {
+class Node final : public Object, public Counted<Node> {
 public:
     /// An active, empty node under `parent`, or at the root of the active scene.
     static Node& Create(std::string name, Node* parent = nullptr);

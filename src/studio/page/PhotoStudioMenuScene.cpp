@@ -97,9 +97,16 @@ Routine PhotoStudioMenuScene::InitMenu() {
 void PhotoStudioMenuScene::Pose(const LocalCharacter& character, bool isDefaultParts, Node* stand,
                                 bool isAlwaysChangeAvatar) {
     const auto avatars = MainSceneAvatarController::Instance();
-    avatars->SetCharacterDecoration(character.CharacterIndex, character.Gender, isDefaultParts, stand,
-                                    character.SkinColorIndex, character.PartsList, 0, false, true,
-                                    isAlwaysChangeAvatar);
+    avatars->SetCharacterDecoration({.characterIndex = character.CharacterIndex,
+                                     .gender = character.Gender,
+                                     .isDefaultParts = isDefaultParts,
+                                     .mainmenuAvatarTransform = stand,
+                                     .skinColorIndex = character.SkinColorIndex,
+                                     .partsList = character.PartsList,
+                                     .motionIndex = 0,
+                                     .springActive = false,
+                                     .isBlinlEye = true,
+                                     .isAlwaysChangeAvatar = isAlwaysChangeAvatar});
     AvatarController* rig = avatars->Avatar();
     if (rig) CommonUtility::Invoke([rig] { rig->AvatarAnimation().Stop(); }, FramesUntilStill, rig);
 }

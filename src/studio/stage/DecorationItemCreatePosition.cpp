@@ -21,7 +21,11 @@ DESCRIBE(DecorationItemCreatePosition, CommonBehaviour) {
 
 namespace {
 
-using Obstacle = DecorationItemCreatePosition::Obstacle;
+/// What counts against a place: each rectangle, in the stage's units, by its weight for each unit it shares.
+struct Obstacle {
+    Rect area;
+    float weight;
+};
 
 /// A share of the interface hides a place; the face is left free while any other place is; over the doll's body an
 /// item is better than over another item.
@@ -104,23 +108,10 @@ bool WantsRoom(const Obstacle& obstacle) {
     return obstacle.weight < InterfaceWeight;
 }
 
-}  // namespace
-
-Vec3 DecorationItemCreatePosition::NetxtPosition(const DecorationUIItemController& item, const Node& stage,
-                                                 std::span<const Ref<DecorationUIItemController>> placed) const {
-    const StageView view(stage);
-    const auto* stageRect = stage.Get<WidgetRect>();
-    const Rect open = stageRect ? Intersection(view.Screen(), stageRect->Area()) : view.Screen();
-    const Vec2 size = view.Of(item.PictureRect()).Size();
-    const Vec2 centre = LeastCovering(size, open, Obstacles(stage, placed), _createDefaultPosition, _createStep);
-    return {centre, _createDefaultPosition.z};
-}
-
-std::vector<Obstacle> DecorationItemCreatePosition::Obstacles(
-    const Node& stage, std::span<const Ref<DecorationUIItemController>> placed) const {
-    const StageView view(stage);
+std::vector<Obstacle> Obstacles(const StageView& view, std::span<const Ref<WidgetRect>> covering,
+                                std::span<const Ref<DecorationUIItemController>> placed) {
     std::vector<Obstacle> obstacles;
-    for (const auto& rect : _coveringRects)
+    for (const auto& rect : covering)
         if (rect && rect->GetNode().IsActive()) obstacles.push_back({view.Of(*rect), InterfaceWeight});
     AddDoll(view, obstacles);
     for (const auto& other : placed)
@@ -128,8 +119,9 @@ std::vector<Obstacle> DecorationItemCreatePosition::Obstacles(
     return obstacles;
 }
 
-Vec2 DecorationItemCreatePosition::LeastCovering(Vec2 size, const Rect& open, std::span<const Obstacle> obstacles,
-                                                 Vec2 preferred, float step) {
+/// The best centre for a rectangle of `size` within `open`, tried at every `step` units. Among the places of least
+/// cost the one with the most room around it wins, and among those the one nearest to `preferred`.
+Vec2 LeastCovering(Vec2 size, const Rect& open, std::span<const Obstacle> obstacles, Vec2 preferred, float step) {
     struct Place {
         Vec2 centre;
         float cost, room, distance;
@@ -162,6 +154,19 @@ Vec2 DecorationItemCreatePosition::LeastCovering(Vec2 size, const Rect& open, st
         }
     }
     return best ? best->centre : preferred;
+}
+
+}  // namespace
+
+Vec3 DecorationItemCreatePosition::NetxtPosition(const DecorationUIItemController& item, const Node& stage,
+                                                 std::span<const Ref<DecorationUIItemController>> placed) const {
+    const StageView view(stage);
+    const auto* stageRect = stage.Get<WidgetRect>();
+    const Rect open = stageRect ? Intersection(view.Screen(), stageRect->Area()) : view.Screen();
+    const Vec2 size = view.Of(item.PictureRect()).Size();
+    const Vec2 centre =
+        LeastCovering(size, open, Obstacles(view, _coveringRects, placed), _createDefaultPosition, _createStep);
+    return {centre, _createDefaultPosition.z};
 }
 
 }  // namespace Lumo

@@ -20,19 +20,7 @@ public:
     Vec3 NetxtPosition(const DecorationUIItemController& item, const Node& stage,
                        std::span<const Ref<DecorationUIItemController>> placed) const;
 
-    /// What counts against a place: each rectangle, in the stage's units, by its weight for each unit it shares.
-    struct Obstacle {
-        Rect area;
-        float weight;
-    };
-    /// The best centre for a rectangle of `size` within `open`, tried at every `step` units. Among the places of
-    /// least cost the one with the most room around it wins, and among those the one nearest to `preferred`.
-    static Vec2 LeastCovering(Vec2 size, const Rect& open, std::span<const Obstacle> obstacles, Vec2 preferred,
-                              float step);
-
 private:
-    std::vector<Obstacle> Obstacles(const Node& stage, std::span<const Ref<DecorationUIItemController>> placed) const;
-
     Vec3 _createDefaultPosition{0};
     /// The interface that lies over the stage: what of it shows hides a place.
     std::vector<Ref<WidgetRect>> _coveringRects;

@@ -41,10 +41,15 @@ DecorationUIItemController& DecorationUIListController::Place(const DecorationIt
     item.SetTextArea(row);
     _uiItemList.emplace_back(&item);
     item.SetDragSize(row.ObjectDragSizeX, row.ObjectDragSizeY);
-    const std::span<const Ref<DecorationUIItemController>> others(_uiItemList.data(), _uiItemList.size() - 1);
-    item.SetParent(_objectParent, saved ? *saved : _createPosition->NetxtPosition(item, *_objectParent, others));
+    item.SetParent(_objectParent, saved ? *saved : SpawnPosition(item));
     item.GetNode().SetActive(true);
     return item;
+}
+
+Vec3 DecorationUIListController::SpawnPosition(const DecorationUIItemController& item) const {
+    if (!_objectParent) return _createPosition->CurrentCreatePosition();
+    const std::span<const Ref<DecorationUIItemController>> others(_uiItemList.data(), _uiItemList.size() - 1);
+    return _createPosition->NetxtPosition(item, *_objectParent, others);
 }
 
 void DecorationUIListController::DeleteIndex(const DecorationUIItemController& item) {

@@ -33,6 +33,8 @@ private:
     const DecorationItemCSVData* Admit(int itemIndex) const;
     /// At the saved position, or else where the spawn positions put it.
     DecorationUIItemController& Place(const DecorationItemCSVData& row, const std::optional<Vec3>& saved);
+    /// For the item that was listed last, among those before it.
+    Vec3 SpawnPosition(const DecorationUIItemController& item) const;
 
     Ref<Node> _objectParent;
     float _objectMaxCount = 50;

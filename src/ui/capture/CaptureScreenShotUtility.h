@@ -65,12 +65,8 @@ struct CaptureScreenShotUtility {
     /// Named by the present date and time.
     static std::string GetScreenShotFileNamePicture();
 
-    /// Null for a missing or damaged file.
-    static std::shared_ptr<Sprite> GetCharacterImage(Gender gender, int slot);
-    static std::shared_ptr<Sprite> GetScreenShotImage(int index);
+    /// Null for a missing or damaged file. The thumbnails are read and deleted through `PictureFiles`.
     static std::shared_ptr<Sprite> GetCustomBGImage(int index);
-    static void RemoveCharacterImage(Gender gender, int slot);
-    static void RemoveScreenShotImage(int index);
 };
 
 }  // namespace Lumo

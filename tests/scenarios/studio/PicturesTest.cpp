@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <turbojpeg.h>
 
 #include "engine/widgets/graphics/Image.h"
@@ -104,32 +105,33 @@ TEST_F(StudioPictures, KeepsTheFiveNewestBackgroundsOverARestart) {
     EXPECT_FALSE(IsLike(Screenshot().At(10, 640), Red));
 }
 
-// The window may take another shape between two picks, and again before the next start.
+// The window takes another shape between two picks, and another before the next start.
 TEST_F(StudioPictures, BackgroundsMadeInWindowsOfTwoShapesStayListedDrawnAndDeletable) {
-    const std::string pick = ToStudio + Open(Tab::BG) + Offer(Flag().EncodePng()) + Import + Use;
-    PlayAnotherRun(pick);
-    _options.device.size = {960, 1280};
-    PlayAnotherRun(pick + "expect target PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg#2");
-
-    _options.device.size = {720, 1600};
-    Play(ToStudio + Choose(Tab::BG, 1));
+    const std::string pick = Offer(Flag().EncodePng()) + Import + Use;
+    Play(ToStudio + Open(Tab::BG) + pick);
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 960, 1280);
+    Play("wait 0.3\n" + pick + "expect target PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg#2");
+    EXPECT_THAT(CustomIndices(), testing::ElementsAre(1, 0));
     EXPECT_EQ(ReadPicture(PictureFiles::CustomBG(0)).Width(), 720);
     EXPECT_EQ(ReadPicture(PictureFiles::CustomBG(1)).Width(), 960);
-    EXPECT_EQ(Background().BGItemIndex(), 1);
     Play(Choose(Tab::BG, 2));
     EXPECT_EQ(Background().BGItemIndex(), 0);
     EXPECT_TRUE(Background().IsCustomBG());
-    const Bitmap screen = Screenshot();
-    EXPECT_TRUE(IsLike(screen.At(10, 800), Red)) << "it covers the taller stage";
-    EXPECT_TRUE(IsLike(screen.At(710, 800), Blue));
+    // The page stands in the middle of the wider window.
+    const Bitmap wide = Screenshot();
+    EXPECT_TRUE(IsLike(wide.At(130, 640), Red));
+    EXPECT_TRUE(IsLike(wide.At(830, 640), Blue));
 
-    Play("tap PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg#1\n" + Yes);
-    EXPECT_THAT(CustomIndices(), testing::ElementsAre(0));
-    EXPECT_TRUE(Background().IsCustomBG());
-    Play("tap PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg\n" + Yes);
-    EXPECT_THAT(CustomIndices(), testing::ElementsAre());
-    EXPECT_FALSE(fs::exists(PictureFiles::CustomBG(0)));
-    EXPECT_FALSE(Background().IsCustomBG());
+    _options.device.size = {720, 1600};
+    const fs::path tall = _folder / "tall.png";
+    PlayAnotherRun(ToStudio + Open(Tab::BG) + "tap PhotoStudioBgScrollItemUI.OnClickSelectItem#2\nshot " +
+                   tall.string() + "\ntap PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg#1\n" + Yes +
+                   "tap PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg\n" + Yes +
+                   "expect not target PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg");
+    EXPECT_TRUE(IsLike(ReadPicture(tall).At(10, 800), Red));
+    EXPECT_TRUE(IsLike(ReadPicture(tall).At(710, 800), Blue));
+    EXPECT_FALSE(fs::exists(DataFolder() / "LocalScreenShot/CustomBG/CustomBG_0.png"));
+    EXPECT_FALSE(fs::exists(DataFolder() / "LocalScreenShot/CustomBG/CustomBG_1.png"));
 }
 
 TEST_F(StudioPictures, ASetupKeepsTheNumberOfItsDeletedBackgroundFromTheNextPick) {

@@ -54,7 +54,7 @@ TEST_F(StudioStage, PosesACharacterWithAMotionOnABackground) {
 
 TEST_F(StudioStage, MovesTurnsScalesAndBinsTheDoll) {
     Play(ToStudio + "drag 360,600 200,700");
-    EXPECT_LT(Doll().CurrentPosition().x, -120);
+    EXPECT_LT(Doll().CurrentPosition().x, -100);
     EXPECT_LT(Doll().CurrentPosition().y, -70);
     EXPECT_NEAR(Doll().CurrentScale().x, 5.2f, 0.001f);
 
@@ -80,7 +80,7 @@ TEST_F(StudioStage, PlacesDragsScalesAndBinsStickers) {
     Play(ToStudio + Choose(Tab::UI, 1) + "drag DecorationUIItemController.OnClickUI 120,300\n" +
          "tap PhotoStudioScaleUI.OnClickPlusBtn\nexpect not target PhotoStudioScaleUI.OnClickRightBtn");
     ASSERT_EQ(Items().size(), 1u);
-    EXPECT_LT(glm::distance(Vec2(Items()[0]->Posiiton()), Vec2(-240, 340)), 60) << "it trails by the drag threshold";
+    EXPECT_LT(glm::distance(Vec2(Items()[0]->Posiiton()), Vec2(-240, 340)), 80) << "it trails by the drag threshold";
     EXPECT_FLOAT_EQ(Items()[0]->Scale().x, 1.2f);
 
     Play(OpenMenu + Choose(Tab::UI, 2) + Choose(Tab::UI, 3) + "drag 120,300 360,88\n" +

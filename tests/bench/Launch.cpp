@@ -196,7 +196,7 @@ const bool added =
     Add({.name = BareMemoryRow, .measure = BareWindowMemory, .unit = "MB"}) &&
     Add({.name = "peak memory over a tour of every screen",
          .measure = TourMemory,
-         .times = 4,
+         .times = 3,
          .baseline = BareMemoryRow,
          .unit = "MB"});
 

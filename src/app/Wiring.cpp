@@ -19,6 +19,11 @@
 #include "delivery/login/LoginUtility.h"
 #include "delivery/network/PacketManager.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/render/PictureLoader.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Picture.h"
 #include "platform/Device.h"
 #include "runway/ContentsDataManager.h"
 #include "scenes/LocalNotificationUtility.h"
@@ -68,6 +73,18 @@ void WireRefusedSaves() {
     OffLineDataUtility::Saved.Clear();
     OffLineDataUtility::Saved.Add(nullptr, tell);
     Platform::Device::Current().settings->written = [tell](bool isWritten) { tell("settings.json", isWritten); };
+}
+
+/// A save file that could not be read at all was kept aside and its record started afresh. The player would take that
+/// for progress lost without a cause, so the first arrival in the hub tells it, once, whatever the number of files.
+void WireUnreadableSaves() {
+    static bool isUntold = false;
+    OffLineDataUtility::KeptAside.Clear();
+    OffLineDataUtility::KeptAside.Add(nullptr, [](const std::string&) { isUntold = true; });
+    SceneControllManager::SceneShown.Add(nullptr, [](const std::string& scene) {
+        if (scene == "Main" && std::exchange(isUntold, false))
+            MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_MSG_UNREADABLE"));
+    });
 }
 
 CSVAssetLoader::Text TextOf(const std::shared_ptr<TextAsset>& asset) {
@@ -157,11 +174,23 @@ void WireHub() {
     Hub::CountedForReview.Add(nullptr, ReviewPop::CheckReviewPop);
 }
 
+/// A scene's every page and pop-up is built hidden with it; their pictures are sent while its first screen is at rest.
+void WirePictures() {
+    World::Use<Scenes>().Loaded.Add(nullptr, [](const std::string&) {
+        for (const Image* image : World::Root().GetAllBelow<Image>(true))
+            if (image->GetSprite()) PictureLoader::Add(image->GetSprite()->texture, image->IsDrawnReduced());
+        for (const Picture* picture : World::Root().GetAllBelow<Picture>(true))
+            PictureLoader::Add(picture->GetTexture());
+    });
+}
+
 }  // namespace
 
 void WireFloors() {
+    WirePictures();
     WireData();
     WireRefusedSaves();
+    WireUnreadableSaves();
     CommonUISystem::ServeScenes();
     WireDelivery();
     WireHouseAdvertisement();

@@ -71,27 +71,33 @@ void MainSceneAvatarController::ReleaseCharacterObject() {
     }
 }
 
-void MainSceneAvatarController::SetCharacterDecoration(int characterIndex, Gender, bool isDefaultParts,
-                                                       Node* mainmenuAvatarTransform, int skinColorIndex,
-                                                       const std::vector<int>& partsList, int motionIndex,
-                                                       bool springActive, bool isBlinlEye, bool isAlwaysChangeAvatar) {
-    _currentCharacterIndex = characterIndex;
+void MainSceneAvatarController::SetCharacterDecoration(const Dressing& dressing) {
+    _currentCharacterIndex = dressing.characterIndex;
     if (!Avatar()) return;
     Avatar()->GetNode().SetActive(true);
     _photoStudioAvatarinfo = {0, Avatar()};
-    NextFrame([this, stand = Ref(mainmenuAvatarTransform), isBlinlEye](AvatarController& rig) {
-        Stand(rig, stand);
-        if (isBlinlEye) rig.BlinkEyes();
-    });
-    if (!isAlwaysChangeAvatar && !Avatar()->IsCheckPrevAvatarChange()) return;
-    Dress(isDefaultParts, partsList, skinColorIndex);
-    Avatar()->SetAnimation(motionIndex);
-    Avatar()->SpringDynamics().SetSimulating(springActive);
+    NextFrame(
+        [this, stand = Ref(dressing.mainmenuAvatarTransform), isBlinlEye = dressing.isBlinlEye](AvatarController& rig) {
+            Stand(rig, stand);
+            if (isBlinlEye) rig.BlinkEyes();
+        });
+    if (!dressing.isAlwaysChangeAvatar && !Avatar()->IsCheckPrevAvatarChange()) return;
+    Dress(dressing.isDefaultParts, dressing.partsList, dressing.skinColorIndex);
+    Avatar()->SetAnimation(dressing.motionIndex);
+    Avatar()->SpringDynamics().SetSimulating(dressing.springActive);
 }
 
 void MainSceneAvatarController::ShowCharacter(const LocalCharacter& character, Node* stand, bool isAlwaysChangeAvatar) {
-    SetCharacterDecoration(character.CharacterIndex, character.Gender, false, stand, character.SkinColorIndex,
-                           character.PartsList, character.MotionIndex, true, true, isAlwaysChangeAvatar);
+    SetCharacterDecoration({.characterIndex = character.CharacterIndex,
+                            .gender = character.Gender,
+                            .isDefaultParts = false,
+                            .mainmenuAvatarTransform = stand,
+                            .skinColorIndex = character.SkinColorIndex,
+                            .partsList = character.PartsList,
+                            .motionIndex = character.MotionIndex,
+                            .springActive = true,
+                            .isBlinlEye = true,
+                            .isAlwaysChangeAvatar = isAlwaysChangeAvatar});
 }
 
 void MainSceneAvatarController::SetCharacterPhotoStudio(int characterIndex, Gender, bool isDefaultParts,
@@ -252,8 +258,16 @@ void MainSceneAvatarController::CaptureCurrentCharacter(CaptureCallback callback
 Routine MainSceneAvatarController::DefaultCharacterCapture(Gender gender, int skinColorIndex) {
     if (!Avatar()) co_return;
     const int slot = Characters().GetNextCharacterIndex(gender);
-    SetCharacterDecoration(slot, Gender::None, true, _dressroomCaptureParent, skinColorIndex, {}, 0, false, false,
-                           true);
+    SetCharacterDecoration({.characterIndex = slot,
+                            .gender = Gender::None,
+                            .isDefaultParts = true,
+                            .mainmenuAvatarTransform = _dressroomCaptureParent,
+                            .skinColorIndex = skinColorIndex,
+                            .partsList = {},
+                            .motionIndex = 0,
+                            .springActive = false,
+                            .isBlinlEye = false,
+                            .isAlwaysChangeAvatar = true});
     const LocalCharacter first = Avatar()->AsCharacter(slot);
     co_await WaitSecond::Get(0.1f);
 

@@ -31,11 +31,26 @@ public:
     /// Gives all three rigs back to the pool.
     void ReleaseCharacterObject();
 
-    /// Dresses the current rig, and stands it on `mainmenuAvatarTransform` in the next frame. Unless
-    /// `isAlwaysChangeAvatar`, a rig that looks like the main avatar stays dressed as it is.
-    void SetCharacterDecoration(int characterIndex, Gender gender, bool isDefaultParts, Node* mainmenuAvatarTransform,
-                                int skinColorIndex, const std::vector<int>& partsList, int motionIndex,
-                                bool springActive, bool isBlinlEye, bool isAlwaysChangeAvatar);
+    /// How `SetCharacterDecoration` dresses the current rig, named where it is called.
+    struct Dressing {
+        /// The slot that a save from here writes to.
+        int characterIndex = -1;
+        /// Not consulted: the rig is of the scene's gender.
+        Gender gender = Gender::None;
+        /// The defaults of every category, in place of `partsList`.
+        bool isDefaultParts = false;
+        Node* mainmenuAvatarTransform = nullptr;
+        int skinColorIndex = 0;
+        std::vector<int> partsList;
+        int motionIndex = 0;
+        /// Whether hair and cloth swing.
+        bool springActive = false;
+        bool isBlinlEye = false;
+        /// Unless this is set, a rig that looks like the main avatar stays dressed as it is.
+        bool isAlwaysChangeAvatar = false;
+    };
+    /// Dresses the current rig, and stands it on `mainmenuAvatarTransform` in the next frame.
+    void SetCharacterDecoration(const Dressing& dressing);
     /// The same for a whole character, which blinks and whose hair swings.
     void ShowCharacter(const LocalCharacter& character, Node* stand, bool isAlwaysChangeAvatar);
     /// Dresses and places the current rig as a studio setup has it, standing still. No parts hide it.

@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "core/scene/SceneBase.h"
 #include "core/time/TimeSpan.h"
 
 namespace Lumo {
 
 /// The limits and fixed values that several features share.
 struct ConstantUtility {
-    /// The gap in sorting order above the highest order of a layer.
-    static constexpr int LayerOrderDistance = 100;
+    /// The gap in sorting order above the highest order of a layer; the scene root keeps it.
+    static constexpr int LayerOrderDistance = SceneBase::LayerOrderDistance;
     /// Character slots that need no rewarded advertisement.
     static constexpr int AD_CHARACTER_COUNT = 3;
     /// For each gender.

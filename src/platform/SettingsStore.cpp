@@ -1,11 +1,31 @@
 #include "platform/SettingsStore.h"
 
+#include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/JsonFile.h"
 
 namespace Platform {
+namespace {
+
+template <class T>
+nlohmann::json AsJson(const T& value) {
+    return value;
+}
+
+/// The shortest decimal that reads back as `value`: a volume of 0.3 is written as 0.3, not as 0.30000001192092896,
+/// the float in full. It stays a number, so that any build reads it.
+nlohmann::json AsJson(float value) {
+    char text[32];
+    const char* end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+    double shortest = value;
+    std::from_chars(text, end, shortest);
+    return shortest;
+}
+
+}  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file) : _file(std::move(file)) {
     const nlohmann::json stored = JsonFile::Read(_file);
@@ -54,7 +74,8 @@ void SettingsStore::Commit() {
     if (!_changed) return;
     _changed = false;
     nlohmann::json stored = nlohmann::json::object();
-    for (const auto& entry : _values) std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
+    for (const auto& [key, value] : _values)
+        stored[key] = std::visit([](const auto& set) { return AsJson(set); }, value);
     const bool isWritten = JsonFile::Write(_file, stored);
     if (written) written(isWritten);
 }

@@ -1,6 +1,7 @@
 #include "scenes/LocalNotificationUtility.h"
 
 #include "data/TimeUtility.h"
+#include "data/saves/OffLineDataManager.h"
 #include "data/tables/ServiceLookups.h"
 #include "data/text/LanguageUtility.h"
 #include "platform/Device.h"
@@ -35,6 +36,13 @@ void LocalNotificationUtility::SendNotification(TimeSpan delay, const std::strin
 
 void LocalNotificationUtility::SetNotification(TimeSpan delay, const std::string& message) {
     SendNotification(delay, LanguageUtility::GetDescription("PUSH_TITLE"), message, Color(), Bell);
+}
+
+void LocalNotificationUtility::SetFreeShowNotification() {
+    const std::optional<DateTime> end = OffLineDataManager::Instance().UserInfo().FreeShowCoolTimeEnd();
+    if (!end) return;
+    SetNotification(*end - TimeUtility::GetCurrentTime(),
+                    LanguageUtility::GetDescription("NOTIFICATION_MESSAGE_CONTENTS_FREE"));
 }
 
 Routine LocalNotificationUtility::SetNotification() {

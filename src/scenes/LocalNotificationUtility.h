@@ -22,6 +22,8 @@ struct LocalNotificationUtility {
     static void SetNotification(TimeSpan delay, const std::string& message);
     /// Schedules the LocalPush table, one row a frame.
     static Routine SetNotification();
+    /// The reminder of the free show started last, again, while its cool-down in the user record runs.
+    static void SetFreeShowNotification();
     /// At that hour today, if it is still to come, and on each of the next `loopDayCount` days.
     static void Notification(int loopDayCount, int registerHour, const std::string& title, const std::string& message);
     static void CancelAll();

@@ -52,11 +52,7 @@ DecorationItemUtility::Rows DecorationItemUtility::GetDecorationItemList() {
 
 DecorationItemUtility::Rows DecorationItemUtility::GetDecorationItemInfoList(
     const std::vector<DecorationItemType>& types, PurchaseType purchaseType, bool isDefaultSorting) {
-    Rows rows = CatalogueRules::VisibleRows(CSVDataManager::DECORATIONITEMINFO.Filled(), [&](const Row& row) {
-        return row.PurchaseType == purchaseType && std::count(types.begin(), types.end(), row.ItemType) > 0;
-    });
-    if (isDefaultSorting) CatalogueRules::SortBySource(rows);
-    return rows;
+    return CatalogueRules::DecorationRows(types, purchaseType, isDefaultSorting);
 }
 
 DecorationItemUtility::Rows DecorationItemUtility::GetDecorationItemInfoList(DecorationItemType type,

@@ -14,7 +14,30 @@ std::vector<Row>& AllRows() {
     return rows;
 }
 
+std::string& Summary() {
+    static std::string summary;
+    return summary;
+}
+
+std::string& Details() {
+    static std::string details;
+    return details;
+}
+
 }  // namespace
+
+void Note(std::string summary, std::string details) {
+    Summary() = std::move(summary);
+    Details() = std::move(details);
+}
+
+const std::string& NoteSummary() {
+    return Summary();
+}
+
+const std::string& NoteDetails() {
+    return Details();
+}
 
 bool Add(Row row) {
     std::vector<Row>& rows = AllRows();

@@ -32,6 +32,12 @@ bool Add(Row row);
 /// The rows without a limit first.
 const std::vector<Row>& Rows();
 
+/// Says more of the value that the row in this process measures: `summary` stands beside the value in the table,
+/// `details` only in the output of `--measure`.
+void Note(std::string summary, std::string details = {});
+const std::string& NoteSummary();
+const std::string& NoteDetails();
+
 double Milliseconds(const std::function<void()>& work);
 /// The median of `count` timings, after a fifth as many to warm up.
 double MedianMilliseconds(int count, const std::function<void()>& work);

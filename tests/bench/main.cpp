@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <sstream>
 
 #include "engine/reflect/Value.h"
 #include "tests/bench/Bench.h"
@@ -19,15 +20,31 @@ const Row& RowNamed(const std::string& name) {
     throw std::runtime_error("there is no row '" + name + "'");
 }
 
+struct Measured {
+    double value = 0;
+    /// The first line of the row's note, if any.
+    std::string summary;
+};
+
 /// Measures the row in a fresh copy of this program, once for each run.
-double ValueOf(const std::string& name) {
-    static std::map<std::string, double> values;
-    if (values.contains(name)) return values[name];
+const Measured& MeasuredOf(const std::string& name) {
+    static std::map<std::string, Measured> measured;
+    if (measured.contains(name)) return measured[name];
     const Testing::TemporaryFolder folder;
     Testing::ChildProcess child({std::filesystem::read_symlink("/proc/self/exe"), "--measure", name},
                                 {.output = folder / "value"});
     if (child.Wait() != 0) throw std::runtime_error("cannot measure '" + name + "'");
-    return values[name] = std::stod(Testing::ReadFile(folder / "value"));
+    std::istringstream output(Testing::ReadFile(folder / "value"));
+    Measured& row = measured[name];
+    std::string value;
+    std::getline(output, value);
+    row.value = std::stod(value);
+    std::getline(output, row.summary);
+    return row;
+}
+
+double ValueOf(const std::string& name) {
+    return MeasuredOf(name).value;
 }
 
 bool IsChosen(const Row& row, const std::vector<std::string>& parts) {
@@ -49,6 +66,7 @@ void PrintLine(const Row& row) {
     std::string line = fmt::format("{:<56}{:>10.2f} {:<3}", row.name, value, row.unit);
     if (HasLimit(row)) line += fmt::format(" {} {:.2f}", value <= LimitOf(row) ? "within" : "OVER", LimitOf(row));
     if (!row.baseline.empty()) line += fmt::format(" ({} x {})", row.times, row.baseline);
+    if (const std::string& summary = MeasuredOf(row.name).summary; !summary.empty()) line += ": " + summary;
     fmt::print("{}\n", line);
     std::fflush(stdout);
 }
@@ -58,6 +76,7 @@ Value ToRecord(const Row& row) {
     record.Set("name", row.name);
     record.Set("value", ValueOf(row.name));
     record.Set("limit", HasLimit(row) ? Value(LimitOf(row)) : Value());
+    if (const std::string& summary = MeasuredOf(row.name).summary; !summary.empty()) record.Set("note", summary);
     return record;
 }
 
@@ -97,7 +116,8 @@ int main(int argc, char** argv) {
         if (single.empty()) {
             Report(parts, asJson);
         } else {
-            fmt::print("{}\n", RowNamed(single).measure());
+            const double value = RowNamed(single).measure();
+            fmt::print("{}\n{}\n{}", value, Bench::NoteSummary(), Bench::NoteDetails());
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -192,7 +192,7 @@ TEST_F(RecordsTest, ASetupSortsItsItemsByKind) {
     EXPECT_EQ(setups.GetNextDecorationIndex(), 1);
 }
 
-TEST_F(RecordsTest, FiveCustomBackgroundsOfTheScreensSizeAreKept) {
+TEST_F(RecordsTest, FiveCustomBackgroundsOfAnySizeAreKeptUnderNumbersThatNoSetupNames) {
     Engine::Screen::Set(9, 16);
     LocalCustomBGData& backgrounds = Saves().CustomBGInfo();
     for (int count = 0; count < 6; ++count) {
@@ -205,7 +205,16 @@ TEST_F(RecordsTest, FiveCustomBackgroundsOfTheScreensSizeAreKept) {
     EXPECT_EQ(backgrounds.CustomBGList.front().Index, 5);
     EXPECT_FALSE(exists(PictureFiles::CustomBG(0)));
     EXPECT_NE(backgrounds.GetCustomBGSprite(1), nullptr);
-    EXPECT_EQ(backgrounds.GetCustomBGSprite(2), nullptr);
+    EXPECT_NE(backgrounds.GetCustomBGSprite(2), nullptr) << "made in a window of another shape";
+
+    LocalDecorationInfoData& setups = Saves().DecorationInfo();
+    setups.AddDecorationData(1, 9, true, {}, std::nullopt);
+    setups.AddDecorationData(2, 12, false, {}, std::nullopt);
+    EXPECT_THAT(setups.CustomBGIndices(), ElementsAre(9));
+    EXPECT_EQ(backgrounds.GetNextMinIndex(setups.CustomBGIndices()), 10);
+    backgrounds.DeleteCustomBGData(5);
+    EXPECT_EQ(backgrounds.GetNextMinIndex(), 5);
+    EXPECT_EQ(backgrounds.GetNextMinIndex(std::vector{5}), 6);
 }
 
 }  // namespace

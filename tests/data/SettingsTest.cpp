@@ -87,7 +87,7 @@ TEST_F(LanguageTest, FontsAndNumbersFollowTheOption) {
 
 TEST_F(PreferenceTest, AbsentAndFaultyValuesGiveDefaults) {
     for (const char* text :
-         {"", "Key,Value\n-,-\nINSPECT,1\nadpackage_count,many\nTEST_TYPE_A,type_a\nTEST_VERSION,''"}) {
+         {"Key,Value\n", "Key,Value\n-,-\nINSPECT,1\nadpackage_count,many\nTEST_TYPE_A,type_a\nTEST_VERSION,''"}) {
         Preferences::Load(text);
         EXPECT_FALSE(Preferences::IsInspect() || Preferences::IsUnderVersion() || Preferences::IsTestEnverment());
         EXPECT_EQ(Preferences::GetTestTypeA(), ABTestType::None);
@@ -102,6 +102,8 @@ TEST_F(PreferenceTest, ValuesAreTypedAndAFaultyTableChangesNothing) {
         "a\\nb,INSPECT_MESSAGE_ENGLISH\n점검,INSPECT_MESSAGE_KOREAN\nhttps://a,MARKET_URL_ANDROID\nhttps://"
         "i,MARKET_URL_IOS");
     EXPECT_THROW(Preferences::Load("Key,Value\n-,-\nA,1\nA,2"), DataParserException);
+    for (const char* notTheTable : {"", "<html><body>Sign in</body></html>", "Key\ntext\nINSPECT"})
+        EXPECT_THROW(Preferences::Load(notTheTable), DataParserException) << notTheTable;
 
     EXPECT_TRUE(Preferences::IsInspect() && Preferences::IsTestEnverment());
     EXPECT_EQ(ConstantUtility::AD_PACKAGE_REWARD_CHARACTER_DECORATION_COUNT(), 5);

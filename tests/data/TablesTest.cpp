@@ -5,6 +5,7 @@
 #include "data/csv/CSVUtility.h"
 #include "data/tables/ServiceLookups.h"
 #include "data/tables/ShowLookups.h"
+#include "platform/Files.h"
 #include "tests/data/DataTest.h"
 
 namespace Lumo {
@@ -12,7 +13,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using Manager = CSVDataManager;
 using TablesTest = DataTest;
 
@@ -25,29 +25,37 @@ std::vector<int> Indices(const auto& table) {
     return indices;
 }
 
-/// The game's own file parses, and has a column for every member of its row.
+/// A file that the game ships has rows, they parse, and it has a column for every member of its row.
 template <class Row>
-void ExpectShippedTable(const std::string& name) {
-    const std::string text = Testing::ReadFile(std::filesystem::path(CORVANE_ASSETS) / (name + ".csv"));
-    EXPECT_NO_THROW(CSVUtility::DeserializeList<Row>(text)) << name;
+void ExpectShippedTable(const std::filesystem::path& file) {
+    const std::string text = Testing::ReadFile(file);
+    const std::string name = file.filename().string();
+    try {
+        EXPECT_FALSE(CSVUtility::DeserializeList<Row>(text)->Empty()) << name;
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << name << ": " << error.what();
+    }
     const std::vector<std::string_view> header = CSVCell::Split(std::string_view(text).substr(0, text.find('\n')));
     for (const auto& column : Row::Columns()) EXPECT_THAT(header, testing::Contains(column.Name)) << name;
 }
 
+// The baked tables, as the game ships them: the rows of the parts and the motions are written as the wardrobe and the
+// motion clips are baked.
 TEST_F(TablesTest, ShippedTablesFitTheirRows) {
-    ExpectShippedTable<PartsCSVData>("tables/Parts");
-    ExpectShippedTable<SkinColorCSVData>("tables/skincolor");
-    ExpectShippedTable<AvatarAnimationCSVData>("tables/AvatarAnimation");
-    ExpectShippedTable<DecorationItemCSVData>("tables/DecorationItem");
-    ExpectShippedTable<PackageItemCSVData>("tables/PackageItem");
-    ExpectShippedTable<LocalPushRewardCSVData>("tables/LocalPush");
-    ExpectShippedTable<GradeCSVData>("tables/Grade");
-    ExpectShippedTable<ContentsListCSVData>("tables/ContentsList");
-    ExpectShippedTable<FanRankCSVData>("tables/FanRank");
-    ExpectShippedTable<NoteTableCSVData>("tables/NoteTable");
-    ExpectShippedTable<AppRecommendCSVData>("tables/AppRecommend");
-    ExpectShippedTable<ADCountCSVData>("tables/ADCount");
-    ExpectShippedTable<PreferenceCSVData>("remote/PreferenceData");
+    const auto baked = [](const char* name) { return Platform::Files::ProgramFolder() / "resources/CSVData" / name; };
+    ExpectShippedTable<PartsCSVData>(baked("Parts.csv"));
+    ExpectShippedTable<SkinColorCSVData>(baked("skincolor.csv"));
+    ExpectShippedTable<AvatarAnimationCSVData>(baked("AvatarAnimation.csv"));
+    ExpectShippedTable<DecorationItemCSVData>(baked("DecorationItem.csv"));
+    ExpectShippedTable<PackageItemCSVData>(baked("PackageItem.csv"));
+    ExpectShippedTable<LocalPushRewardCSVData>(baked("LocalPush.csv"));
+    ExpectShippedTable<GradeCSVData>(baked("Grade.csv"));
+    ExpectShippedTable<ContentsListCSVData>(baked("ContentsList.csv"));
+    ExpectShippedTable<FanRankCSVData>(baked("FanRank.csv"));
+    ExpectShippedTable<NoteTableCSVData>(baked("NoteTable.csv"));
+    ExpectShippedTable<AppRecommendCSVData>(baked("AppRecommend.csv"));
+    ExpectShippedTable<ADCountCSVData>(baked("ADCount.csv"));
+    ExpectShippedTable<PreferenceCSVData>(std::filesystem::path(CORVANE_ASSETS) / "remote/PreferenceData.csv");
 }
 
 TEST_F(TablesTest, DerivedListsSplitByGenderAndKind) {
@@ -69,7 +77,8 @@ TEST_F(TablesTest, ReadersPreferTheDownloadedCopyByTheirRule) {
     EXPECT_EQ(kept->Gender, Gender::Female);
     EXPECT_EQ(Manager::PARTSINFO.Find(1)->Gender, Gender::Male);
     EXPECT_THAT(Indices(Manager::PARTSINFO.Filled()), ElementsAre(2));
-    EXPECT_THAT(Indices(Manager::SKINCOLOR.Present()), IsEmpty());
+    EXPECT_FALSE(Manager::SKINCOLOR.Downloaded()) << "the bundle lacks it";
+    EXPECT_THAT(Indices(Manager::SKINCOLOR.Present()), ElementsAre(10));
     EXPECT_THAT(Indices(Manager::SKINCOLOR.Filled()), ElementsAre(10));
 
     Download({{"Parts", PartsHead + "2,None"}});
@@ -77,11 +86,14 @@ TEST_F(TablesTest, ReadersPreferTheDownloadedCopyByTheirRule) {
     EXPECT_EQ(kept->Gender, Gender::Female);
 }
 
-TEST_F(TablesTest, LateTablesAreEmptyUntilTheyArrive) {
-    LoadBuiltIn({{"Grade", GradeHead + "1,0\n2,100"}, {"ContentsList", "Index,IsView\n-,-\n1,1"}});
-    Download({{"Grade", GradeHead + "1,0\n2,500\n3,900"}, {"ContentsList", "Index,IsView\n-,-\n2,1\n3,2"}});
+TEST_F(TablesTest, LateTablesServeOnceTheyHaveArrivedAndEmptyOnesNever) {
+    LoadBuiltIn(
+        {{"Grade", GradeHead + "1,0\n2,100"}, {"ContentsList", "Index,IsView\n-,-\n1,1"}, {"FanRank", "Index\n-\n7"}});
+    Download({{"Grade", GradeHead + "1,0\n2,500\n3,900"},
+              {"ContentsList", "Index,IsView\n-,-\n2,1\n3,2"},
+              {"FanRank", "Index\n-\n"}});
     EXPECT_TRUE(Manager::Instance().LoadedDone());
-    EXPECT_THAT(ContentsListUtility::GetContentsDataList(), IsEmpty());
+    EXPECT_THAT(Indices(ContentsListUtility::GetContentsDataList()), ElementsAre(1));
     EXPECT_EQ(GradeUtility::CheckOpenGrade(100)->Index, 2);
 
     DeliverLateTables();
@@ -90,6 +102,7 @@ TEST_F(TablesTest, LateTablesAreEmptyUntilTheyArrive) {
     for (const auto& [fans, grade] : {std::pair(-1, 1), {0, 1}, {499, 1}, {500, 2}, {99999, 3}}) {
         EXPECT_EQ(GradeUtility::CheckOpenGrade(fans)->Index, grade) << fans;
     }
+    EXPECT_THAT(Indices(Manager::FAN_RANKINFO.Present()), ElementsAre(7));
 }
 
 TEST_F(TablesTest, FaultyDownloadsLeaveTheBuiltInTablesServing) {

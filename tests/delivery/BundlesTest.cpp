@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/CommonUtility.h"
+#include "data/settings/PreferenceDataUtility.h"
 #include "delivery/bundles/AssetBundleManager.h"
 #include "delivery/bundles/ResourceLoad.h"
 #include "engine/assets/TextAsset.h"
@@ -107,6 +108,27 @@ TEST_F(BundlesTest, AFailedManifestIsReportedTwiceAndAFetchedOneIsKept) {
         EXPECT_TRUE(Manager().AssetBundleManifest());
         EXPECT_THAT(reports, ElementsAre("Manifest Download Fail", "FilesizeInfo Download Fail", "Time Out"));
     });
+}
+
+TEST_F(BundlesTest, APreferenceBodyThatIsNotTheTableIsAFailedFetch) {
+    const std::pair<std::string, const char*> bodies[] = {
+        {"<!DOCTYPE html><html><body>Please sign in</body></html>", "Not the preference table"},
+        {"<html>\n<head><title>502 Bad Gateway</title></head>\n", "Not the preference table"},
+        {"Value,Key\ntext,text\nMIN_VERSION,1.0.0\n", nullptr},
+        {"Key,Value\n", nullptr},
+    };
+    for (const auto& body : bodies) {
+        SCOPED_TRACE(body.first);
+        WriteFile(content / Live / "PreferenceData.csv", body.first);
+        const bool isTable = body.second == nullptr;
+        const testing::Matcher<Names> told =
+            isTable ? testing::Matcher<Names>(IsEmpty()) : ElementsAre(testing::StartsWith(body.second));
+        Launch([&](TestGame& game) {
+            Finish(game, Manager().PreferenceDataLoad(noteError, 15));
+            EXPECT_THAT(reports, told);
+            EXPECT_EQ(PreferenceDataUtility::PreferenceData != nullptr, isTable);
+        });
+    }
 }
 
 TEST_F(BundlesTest, NoNameReachesOutsideTheCache) {

@@ -321,6 +321,45 @@ TEST_F(LoginTest, OnlyAFailedFirstSignInMakesAGuestForGood) {
     launch(true, false, "local-player", 1);
 }
 
+TEST_F(LoginTest, ADownloadedTableServesEveryRunInWhichItsBundleIsCurrent) {
+    const auto launch = [this](Title::Answer answer, bool isFromBundle) {
+        Launch([&](TestGame& game) {
+            Title(game).LogIn(answer);
+            EXPECT_EQ(game.Until([] { return CSVDataManager::ADCOUNT_INFO.Find("FROM_BUNDLE"); }, 1), isFromBundle);
+            EXPECT_TRUE(CSVDataManager::ADCOUNT_INFO.Find("DRESS_CHANGE") || isFromBundle);
+            EXPECT_FALSE(CSVDataManager::CONTENTS_INFO.Present().Empty()) << "the bundle has none: the built-in serves";
+        });
+    };
+    launch(Title::Answer::Confirm, true);
+    launch(Title::Answer::Confirm, true);
+    SCOPED_TRACE("another bundle changed, and the player declines it");
+    bundles[0].second["Sound/Note.txt"] = "do";
+    Publish();
+    launch(Title::Answer::Back, true);
+    SCOPED_TRACE("the server down");
+    server.SetFault(Live + "PreferenceData.csv", Fault::NotFound);
+    server.SetFault(Live + "Android", Fault::NotFound);
+    launch(Title::Answer::Back, true);
+    SCOPED_TRACE("the tables changed, and the player declines them");
+    server.SetFault(Live + "PreferenceData.csv", Fault::None);
+    server.SetFault(Live + "Android", Fault::None);
+    bundles[2].second["CSVData/ADCount.csv"] += "LATER,1\n";
+    Publish();
+    launch(Title::Answer::Back, false);
+}
+
+TEST_F(LoginTest, TablesReadWhileThePreferencesFailAreReadAgainOnceTheirNewBundleHasArrived) {
+    LogIn();
+    bundles[2].second["CSVData/ADCount.csv"] += "NEWER,9\n";
+    Publish();
+    server.SetFault(Live + "PreferenceData.csv", Fault::NotFound);
+    Launch([](TestGame& game) {
+        Title(game).LogIn();
+        EXPECT_TRUE(Manager().IsOfflineMode());
+        EXPECT_TRUE(game.Until([] { return CSVDataManager::ADCOUNT_INFO.Find("NEWER"); }, 1));
+    });
+}
+
 TEST_F(LoginTest, ADownloadedTableThatCannotBeReadLeavesTheBuiltInOneAndTheSignInGoesOn) {
     bundles[2].second["CSVData/ADCount.csv"] = "ADType,ViewADCount\ntext,int,int\nFROM_BUNDLE,7\n";
     Publish();

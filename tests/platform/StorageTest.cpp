@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <limits>
 
 #include "platform/Config.h"
 #include "platform/Crypto.h"
@@ -75,12 +76,21 @@ TEST(SettingsStore, KeepsValuesAndTheirTypesAndSurvivesDamage) {
         store.SetFloat("part", 0.3f);
         store.SetText("text", "한\n\"");
     }
+    EXPECT_THAT(ReadFile(folder / "settings"),
+                testing::AllOf(HasSubstr("\"part\": 0.3,"), HasSubstr("\"whole\": 1.0\n")))
+        << "as set, and a number";
     const SettingsStore store(folder / "settings");
     EXPECT_EQ(store.GetInt("int"), -2);
     EXPECT_EQ(store.GetFloat("whole"), 1);
     EXPECT_EQ(store.GetFloat("part"), 0.3f);
     EXPECT_EQ(store.GetText("text"), "한\n\"");
     EXPECT_EQ(store.GetInt("text", 7), 7);
+
+    for (const float odd :
+         {0.7f, 1e-7f, 16777216.0f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()}) {
+        SettingsStore(folder / "settings").SetFloat("part", odd);
+        EXPECT_EQ(SettingsStore(folder / "settings").GetFloat("part"), odd);
+    }
 
     for (const std::string& damage : {std::string("{\"int\": 1"), std::string("[1]"), std::string(100000, '[')}) {
         WriteFile(folder / "settings", damage);

@@ -39,7 +39,7 @@ TEST_F(DressRoomScenario, TheDollIdlesBlinksAndSwingsWhenTurned) {
     Play("expect text DRESSROOM_ROTATE_GUIDE");
     const auto chainOf = [](Parts category) { return &WornObject(Doll(), category).SpringNodeList().at(0)->GetNode(); };
     const Quat hair = chainOf(Parts::Hair)->LocalRotation(), skirt = chainOf(Parts::Pants)->LocalRotation();
-    Play("drag 150,600 280,600 0.15\nexpect page DressRoom\nexpect not text DRESSROOM_ROTATE_GUIDE");
+    Play("drag 150,600 305,600 0.15\nexpect page DressRoom\nexpect not text DRESSROOM_ROTATE_GUIDE");
     EXPECT_NEAR(ToEuler(Doll().CurrentRotate()).y, 280, 20);
     const auto swing = [](Quat a, Quat b) {
         return glm::degrees(2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.f)));

@@ -1,6 +1,7 @@
 #include "core/scene/SceneBase.h"
 #include "data/TimeUtility.h"
 #include "data/settings/OptionDataManager.h"
+#include "data/text/LanguageUtility.h"
 #include "scenes/options/OptionPop.h"
 #include "tests/scenarios/HubScenario.h"
 
@@ -61,10 +62,32 @@ TEST_F(OptionsScenario, TheFreeShowAddsItsReminderToThoseOfTheTable) {
     Open();
     Play("tap OptionPop.OnClickLocalPush\ntap OptionPop.OnClickClose\nwait 1");
     const size_t fromTable = Pending().size();
+    const DateTime started = TimeUtility::GetCurrentTime();
+    Saves().UserInfo().SetShowRunwayGuide(true);
     Play("tap MainMenuScene.OnClickPlayGame\nuntil scene Contents");
-    std::vector<Testing::Call> pending = Pending();
-    EXPECT_EQ(pending.size(), fromTable + 1);
-    EXPECT_EQ(std::erase_if(pending, [](Testing::Call& call) { return call.details["delay"] == "21600"; }), 1u);
+    const auto reminders = [this] {
+        std::vector<Testing::Call> pending = Pending();
+        const std::string text = LanguageUtility::GetDescription("NOTIFICATION_MESSAGE_CONTENTS_FREE");
+        std::erase_if(pending, [&](Testing::Call& call) { return call.details["message"] != text; });
+        return pending;
+    };
+    EXPECT_EQ(Pending().size(), fromTable + 1);
+    ASSERT_EQ(reminders().size(), 1u);
+    EXPECT_EQ(reminders()[0].details["delay"], "21600");
+
+    // Home, the hub schedules the table anew and the reminder again, still due six hours after the start.
+    Play("wait 3\ntap RunwayGameModeUI.OnClickPause\ntap RunwayPausePop.OnClickHoem\nuntil page Main\nwait 1");
+    EXPECT_EQ(Pending().size(), fromTable + 1);
+    ASSERT_EQ(reminders().size(), 1u);
+    const double dueIn = (started.AddHours(6) - TimeUtility::GetCurrentTime()).TotalSeconds();
+    EXPECT_NEAR(std::stod(reminders()[0].details["delay"]), dueIn, 5) << "from the start to the hub, and a second";
+
+    // And so does the switch, which the player turns off and on again.
+    Open();
+    Play("tap OptionPop.OnClickLocalPush\ntap OptionPop.OnClickLocalPush\nwait 1");
+    EXPECT_EQ(reminders().size(), 1u);
+    Play("tap OptionPop.OnClickLocalPush\nwait 1");
+    EXPECT_TRUE(Pending().empty());
 }
 
 TEST_F(OptionsScenario, OnlyYesChangesTheLanguage) {

@@ -2,12 +2,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "data/saves/OffLineDataManager.h"
 #include "data/settings/OptionDataManager.h"
 #include "delivery/bundles/ResourceLoad.h"
 #include "delivery/login/LoginManager.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleManifest.h"
 #include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
 #include "platform/Files.h"
 #include "tests/scenarios/FirstStart.h"
 #include "tests/scenarios/Scenario.h"
@@ -39,6 +43,10 @@ struct Start : Scenario {
         return links;
     }
     std::string ShownTexts() { return Dump()["texts"].ToJson(); }
+    /// Where a picture for a person to look at goes.
+    static std::string Shot(const std::string& name) {
+        return (Platform::Files::ProgramFolder() / "shots" / (name + ".png")).string();
+    }
     bool IsMusicHeard() {
         Device().Listen(1);  // Lets the clicks die away.
         const std::vector<float> mix = Device().Listen(0.5);
@@ -110,6 +118,24 @@ TEST_F(Start, TheBackKeyAnswersNeitherConsentNorAgeButDeclinesTheDownload) {
     PlayAnotherRun("until popup AssetBundlePop");
 }
 
+// A back press before the consent opens asks whether to quit, and the consent comes beneath the question, where it is
+// seen: the next press cancels the question.
+TEST_F(Start, TheBackKeyClosesWhatIsSeenOnTop) {
+    Play("until scene Title\nback\nuntil text OPTION_LOG_OUT\nwait 3\nshot shots/title-quit-question.png");
+    EXPECT_THAT(Dump()["popups"].ToJson(), HasSubstr(R"(["MessageBox","PushAgreePop"])"));
+    Play("back\nuntil not popup MessageBox\nexpect popup PushAgreePop\nback\nwait 0.5\nexpect popup PushAgreePop");
+    EXPECT_FALSE(Device().IsQuitting());
+    Play(FirstStart::AnswerQuestions + "until popup AssetBundlePop");
+}
+
+// Offline the start button shows before the sign-in has ended; a tap on it the moment it shows starts the game.
+TEST_F(Start, OfflineTheFirstTapOnStartIsAnswered) {
+    PlayAnotherRun(FirstStart::ToHubWithoutDownload);
+    _options.device.settings["content_root"] = (_folder / "no-server").string();
+    Play("service network off\n" + UntilStartButton + "tap 360,1096\nuntil scene Main");
+    EXPECT_TRUE(IsOffline());
+}
+
 TEST_F(Start, NothingGoesOnUntilTheStoragePermissionIsGranted) {
     _options.device.sound = true;
     Play("service permission denied\nuntil text INTRO_PEERMISSION_DES\nwait 1");
@@ -138,8 +164,13 @@ TEST_F(Start, NothingGoesOnUntilTheStoragePermissionIsGranted) {
 
 TEST_F(Start, AVersionBelowTheMinimumLeadsOnlyToTheStore) {
     _options.device.settings["app_version"] = "0.9.0";
+    // The back key cannot close the notice, which would leave a title with nothing to do.
     PlayAnotherRun(FirstStart::AnswerQuestions + R"(until popup VersionUpdatePopup
                                                     back
+                                                    until text OPTION_LOG_OUT
+                                                    back
+                                                    until not popup MessageBox
+                                                    expect popup VersionUpdatePopup
                                                     wait 20
                                                     expect not target TitleScene.OnClickStart
                                                     back
@@ -192,6 +223,31 @@ struct StartOverHttps : Start {
         return paths;
     }
 
+    /// Publishes the baked tables anew with the English text `from` of `key` changed to `to`, as a publisher would:
+    /// the bundle first, then the manifest with its new hash.
+    void PublishText(const std::string& key, const std::string& from, const std::string& to) const {
+        const fs::path live = root / Live;
+        std::map<std::string, Engine::Bytes> files;
+        const auto tables = Engine::Bundle::Open(live / "csvdata");
+        for (const std::string& file : tables->Files()) {
+            std::string text(Platform::AsText(tables->Read(file).value()));
+            if (file.ends_with("/language.csv")) {
+                const size_t row = text.find("\n\"" + key + "\",");
+                const size_t cell = text.find("\"" + from + "\"", row);
+                EXPECT_LT(cell, text.find('\n', row + 1)) << key;
+                text.replace(cell + 1, from.size(), to);
+            }
+            files[file] = Platform::ToBytes(text);
+        }
+        const Engine::Bytes bundle = Engine::Bundle::Pack(files);
+        const auto manifest = Engine::Bundle::Open(live / "Android")->Load<BundleManifest>(BundleManifest::AssetName);
+        manifest->Add({"csvdata", BundleHash128::Of(bundle), manifest->DependenciesOf("csvdata")});
+        for (const auto& [name, content] : {std::pair("csvdata", bundle), {"Android", manifest->Pack()}}) {
+            fs::remove(live / name);
+            Testing::WriteFile(live / name, Platform::AsText(content));
+        }
+    }
+
     static inline const std::string Live = "corvane2-live/Android/", Preferences = "PreferenceData.csv";
     const fs::path root = _folder / "content";
     Testing::HttpsServer server{root};
@@ -204,6 +260,87 @@ TEST_F(StartOverHttps, TheFirstRunDownloadsAndTheSecondDoesNot) {
     EXPECT_THAT(TakeBundleRequests(), IsEmpty());
     EXPECT_FALSE(IsOffline());
 }
+
+TEST_F(StartOverHttps, APublishedTextShowsOnTheFirstStartAndOnEveryNextOne) {
+    const std::string changed = "Walk tonight's runway";
+    PublishText("MAIN_BUTTON_PLAY", "Walk the runway", changed);
+    const std::string seeIt = "expect text " + changed + "\n";
+    PlayAnotherRun(FirstStart::ToHub + seeIt);
+    PlayAnotherRun(FirstStart::PressStart + seeIt + "expect not event title_bundle_download_start\n");
+    server.Stop();
+    Play(FirstStart::PressStart + seeIt);
+    EXPECT_TRUE(IsOffline());
+}
+
+TEST_F(StartOverHttps, WithoutASizeListTheQuestionNamesNoSize) {
+    server.SetFault(Live + "bundlefileInfo.data", Fault::NotFound);
+    Play(FirstStart::AnswerQuestions + "until text INTRO_DOWNLOAD_MESSAGE_NO_SIZE\nwait 0.3\nshot " +
+         Shot("question-without-size") + "\n");
+    EXPECT_THAT(ShownTexts(), testing::Not(HasSubstr("Bytes")));
+    // The start button shows at once, for the game is offline; the download goes on.
+    Play(Download + "until event title_bundle_download_done\n");
+    EXPECT_TRUE(ResourceLoad::IsCached("Sound"));
+}
+
+/// A slow link, on a screen of this size.
+struct ThrottledDownload : StartOverHttps, testing::WithParamInterface<glm::ivec2> {
+    ThrottledDownload() { _options.device.size = GetParam(); }
+
+    /// The count, the whole and the percentage of the gauge, if it shows them.
+    std::optional<std::array<int, 3>> ShownProgress() {
+        static const std::regex pattern("Downloading ([0-9]+) of ([0-9]+) \\(([0-9]+)%\\)");
+        const Engine::Value dump = Dump();
+        for (const Engine::Value& text : dump["texts"].Items()) {
+            const std::string shown = text["text"].AsText();
+            std::smatch match;
+            if (!std::regex_match(shown, match, pattern)) continue;
+            EXPECT_FALSE(text["clipped"].AsBool()) << shown;
+            return std::array{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3])};
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_P(ThrottledDownload, TheGaugeCountsTheBundlesAndFillsAsTheyArrive) {
+    for (const char* bundle : {"avataranimation", "sound"}) server.SetFault(Live + bundle, Fault::Slow);
+    Play(FirstStart::AnswerQuestions + Download);
+    std::vector<std::array<int, 3>> seen;
+    for (int step = 0; step < 300 && !Try("expect target TitleScene.OnClickStart")["ok"].AsBool(); ++step) {
+        if (const auto progress = ShownProgress()) {
+            if (seen.empty() || seen.back() != *progress) seen.push_back(*progress);
+            EXPECT_FALSE(Testing::Named("BundleDownloadUI").FindBelow("Group")->IsActive()) << "the gauge shows it";
+        }
+        if (seen.size() == 4)
+            Play(fmt::format("shot {}", Shot(fmt::format("progress-{}x{}", GetParam().x, GetParam().y))));
+        Play("wait 0.2");
+    }
+    ASSERT_GE(seen.size(), 5u) << "the count and the percentage move";
+    const auto column = [&](int index) {
+        std::vector<int> values;
+        for (const auto& each : seen) values.push_back(each[index]);
+        return values;
+    };
+    EXPECT_TRUE(std::ranges::is_sorted(column(0)) && std::ranges::is_sorted(column(2))) << "both only grow";
+    EXPECT_GT(column(0).back(), column(0).front());
+    EXPECT_EQ(column(1).front(), static_cast<int>(TakeBundleRequests().size()));
+    EXPECT_FALSE(ShownProgress()) << "the gauge makes way for the start button";
+}
+
+TEST_F(StartOverHttps, ADownloadThatGoesOnInTheHubShowsInItsCorner) {
+    // Without the preference table the game may start at once, and the download is still asked for.
+    server.SetFault(Live + Preferences, Fault::NotFound);
+    server.SetFault(Live + "sound", Fault::Slow);
+    Play(FirstStart::AnswerQuestions + Download + FirstStart::PressStart + "wait 1\nshot " + Shot("progress-in-hub") +
+         "\n");
+    Node& corner = *Testing::Named("BundleDownloadUI").FindBelow("Group");
+    EXPECT_TRUE(corner.IsActive());
+    EXPECT_THAT(corner.GetBelow<Text>()->GetText(), testing::MatchesRegex("[0-9]+%"));
+    Play("until event title_bundle_download_done\nwait 0.1");
+    EXPECT_FALSE(corner.IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, ThrottledDownload, testing::Values(glm::ivec2(720, 1280), glm::ivec2(720, 1600)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 TEST_F(StartOverHttps, ABrokenDownloadStartsTheGameAndALaterRunFetchesTheRest) {
     server.SetFault(Live + "sound", Fault::CutShort);

@@ -188,8 +188,12 @@ TEST_P(DamageScenario, TheGameStartsAndKeepsWhatIsReadable) {
 
     ReachTheHub();
     EXPECT_EQ(Held(), damage.kept);
-    if (fs::path(damage.file).extension() == ".data" && fs::path(damage.file).parent_path() == "Data")
+    if (fs::path(damage.file).extension() == ".data" && fs::path(damage.file).parent_path() == "Data") {
         EXPECT_TRUE(fs::exists(file.string() + ".unreadable")) << "the damaged file is kept aside";
+        Play("until text SAVE_MSG_UNREADABLE\ntap MessageBox.ClickConfirmBtn\nuntil not popup MessageBox");
+    } else {
+        Play("wait 1\nexpect not text SAVE_MSG_UNREADABLE");
+    }
 
     if (fs::path(damage.file).parent_path() == "Bundle/parts") {
         // A bundle that cannot be opened goes, so that the next start fetches it again.
@@ -409,6 +413,30 @@ TEST_F(SturdyScenario, AKillAtAnyMomentLosesNothingThatWasSaved) {
     }
     ReachTheHub();
     EXPECT_EQ(Held().characters, before);
+}
+
+// Progress that could not be read is not lost without a word: the first arrival in the hub tells it, in the player's
+// language, and no later one does.
+TEST_F(SturdyScenario, AnUnreadableSaveIsToldOnceOnTheWayToTheHub) {
+    _options.device.settings["language"] = "de_DE";
+    PlayAnotherRun(FirstStart::ToHub);
+    Testing::WriteFile(DataFolder() / "Data/UserInfo.data", "not a save");
+    Testing::WriteFile(DataFolder() / "Data/DecorationInfo.data", std::string(64, 'x'));
+    ReachTheHub();
+    Play(
+        "until text SAVE_MSG_UNREADABLE\nwait 0.5\nshot shots/unreadable-save.png\ntap MessageBox.ClickConfirmBtn\n"
+        "until not popup MessageBox\nexpect not text SAVE_MSG_UNREADABLE");
+    EXPECT_TRUE(fs::exists(DataFolder() / "Data/UserInfo.data.unreadable"));
+    EXPECT_TRUE(fs::exists(DataFolder() / "Data/DecorationInfo.data.unreadable"));
+    Play(R"(tap MainMenuScene.OnClickOpenSetting
+        tap OptionPop.OnClickLanguagePop
+        tap OptionLanguageUIScrollItem.OnClickLanguage#1
+        tap MessageBox.ClickConfirmBtn
+        until not scene Main
+        until page Main
+        wait 2
+        expect not popup MessageBox)");
+    PlayAnotherRun(FirstStart::PressStart + "wait 2\nexpect not popup MessageBox");
 }
 
 // A save that the storage refuses is not passed off as kept: the player is told, once until a save goes through.

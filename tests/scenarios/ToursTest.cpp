@@ -8,6 +8,7 @@
 
 #include "data/tables/CSVDataManager.h"
 #include "data/text/LanguageUtility.h"
+#include "delivery/views/AssetBundlePop.h"
 #include "delivery/views/ProgressUI.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/graphics/Text.h"
@@ -72,6 +73,8 @@ constexpr const char* RareMessages[] = {
     "EXCEED_OBJECT_COUNT",
     "SAVE_MESSAGE_LOADING2",
     "SAVE_MSG_NOT_SAVED",
+    "SAVE_MSG_UNREADABLE",
+    "STUDIO_PHOTO_NOT_SAVED",
 };
 
 /// Best fit may make a text smaller, but not by more than a third unless it stays this large.
@@ -210,6 +213,10 @@ TEST_P(Tour, FindsNoClippedTextMissingGlyphOrKey) {
         Look(fmt::format("download-guide-{}", guide + 1));
     }
     progress.OnDownloadCompleted();
+    AssetBundlePop::Instance()->OpenPop(
+        LanguageUtility::GetDescription("INTRO_DOWNLOAD_MESSAGE_NO_SIZE"), [] {}, [] {});
+    Look("download-question-without-size");
+    AssetBundlePop::Instance()->ClosePop();
     VersionUpdatePopup::Instance()->OpenPop([] {});
     Look("update");
     VersionUpdatePopup::Instance()->ClosePop();

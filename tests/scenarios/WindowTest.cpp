@@ -47,7 +47,7 @@ TEST_F(RealWindow, ANewPlayerReachesTheHubWithTheMouse) {
     ASSERT_TRUE(ClickButton(216, 900)) << "consent";
     ASSERT_TRUE(ComesToShow(260, 732, [](Pixel p) { return p.r > 240 && p.g < 225; })) << "the age wheel's plate";
     display.Operate(
-        "sleep 1 mousemove 360 860 mousedown 1 sleep 0.3 mousemove 360 800 sleep 0.3 mousemove 360 620 sleep 0.3 "
+        "sleep 1 mousemove 360 860 mousedown 1 sleep 0.3 mousemove 360 790 sleep 0.3 mousemove 360 620 sleep 0.3 "
         "mouseup 1");
     ASSERT_TRUE(ClickButton(216, 984)) << "age";
     ASSERT_TRUE(ClickButton(604, 856)) << "download";

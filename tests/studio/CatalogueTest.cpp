@@ -66,7 +66,7 @@ TEST_F(DecorationCatalogue, ThePickerPutsNewsAndFreshGrantsFirst) {
 TEST_F(DecorationCatalogue, AnEmptyDownloadedTableLeavesTheListsToTheBuiltInOne) {
     Download({{"DecorationItem", Table({})}});
     using Catalogue = DecorationItemUtility;
-    EXPECT_THAT(Indices(Catalogue::GetDecorationItemList()), ElementsAre());
+    EXPECT_THAT(Indices(Catalogue::GetDecorationItemList()), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
     EXPECT_THAT(Indices(Catalogue::GetDecorationItemInfoList({DecorationItemType::UI}, PurchaseType::Free, true)),
                 ElementsAre(2, 4, 1, 5));
     EXPECT_TRUE(Catalogue::IsContainsNewItem(DecorationItemType::UI));

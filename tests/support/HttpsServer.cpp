@@ -99,8 +99,9 @@ std::string HttpsServer::Configuration(const std::filesystem::path& root, int pl
                     if (-f "{faults}$uri.3") {{ proxy_pass http://127.0.0.1:{silent}; }}
                     if (-f "{faults}$uri.4") {{ proxy_pass http://127.0.0.1:{cutting}; }}
                     if (-f "{faults}$uri.5") {{ return 200 ""; }}
-                    if (-f "{faults}$uri.6") {{ return 200 "<html>\n<p>Please log in to this network</p>\n</html>\n"; }}
+                    if (-f "{faults}$uri.6") {{ return 200 "<!DOCTYPE html>\n<html><body><p>Please log in to this network</p></body></html>\n"; }}
                     if (-f "{faults}$uri.7") {{ return 302 http://127.0.0.1:{plain}$uri; }}
+                    if (-f "{faults}$uri.8") {{ set $limit_rate 192k; }}
                 }}
             }}
         }})",
@@ -115,7 +116,7 @@ std::string HttpsServer::Url() const {
 
 void HttpsServer::SetFault(const std::string& file, Fault fault) const {
     const auto marker = [&](int number) { return _folder / "faults" / fmt::format("{}.{}", file, number); };
-    for (int i = 0; i <= static_cast<int>(Fault::RedirectToHttp); ++i) std::filesystem::remove(marker(i));
+    for (int i = 0; i <= static_cast<int>(Fault::Slow); ++i) std::filesystem::remove(marker(i));
     WriteFile(marker(static_cast<int>(fault)), "");
 }
 

@@ -11,7 +11,8 @@ namespace Testing {
 /// A real nginx that serves a folder over HTTPS on the loopback, under a certificate of its own.
 class HttpsServer {
 public:
-    enum class Fault { None, NotFound, ServerError, Silence, CutShort, Empty, WrongBody, RedirectToHttp };
+    /// `Slow` is no fault: the file comes whole, at 192 KB a second.
+    enum class Fault { None, NotFound, ServerError, Silence, CutShort, Empty, WrongBody, RedirectToHttp, Slow };
 
     explicit HttpsServer(const std::filesystem::path& root);
     ~HttpsServer();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/saves/StoredPicture.h"
 #include "tests/support/TestGame.h"
 #include "ui/capture/CaptureScreenShotUtility.h"
 #include "ui/capture/TextureExtension.h"
@@ -13,7 +14,7 @@ TEST(Capture, FailsAtOnceWithoutCameras) {
     CaptureScreenShotUtility::CaptureScreenShotLocalDecoration(
         1, [&](bool success, const std::string& error) { answer = success ? "saved" : error; });
     EXPECT_EQ(answer, "MakeTextrue Fail");
-    EXPECT_EQ(CaptureScreenShotUtility::GetScreenShotImage(1), nullptr);
+    EXPECT_EQ(PictureFiles::GetScreenShotImage(1).Get(), nullptr);
 }
 
 TEST(ResizeTexture, SamplesAtTheLowerLeftOfEachFootprint) {

@@ -46,6 +46,11 @@ void SortByNovelty(std::vector<const Row*>& rows) {
     SortBy(rows, [](const Row& row) { return row.IsNew_FirstLoginCheck() ? 0 : row.IsNew() ? 1 : 2; });
 }
 
+/// The visible decorations of those kinds that are obtained so; with `isDefaultSorting` by `SortBySource`, else in
+/// the table's order. The decoration catalogue lists these, and the pickers order them.
+std::vector<const DecorationItemCSVData*> DecorationRows(const std::vector<DecorationItemType>& types,
+                                                         PurchaseType purchaseType, bool isDefaultSorting);
+
 /// `folder`, with `subFolder` behind it unless that is empty. It is also the name of the folder's bundle.
 std::string Folder(const std::string& folder, const std::string& subFolder);
 

@@ -5,7 +5,6 @@
 #include "avatar/catalogue/PartsUtility.h"
 #include "avatar/catalogue/SkinColorUtility.h"
 #include "data/saves/OffLineDataManager.h"
-#include "data/tables/CSVDataManager.h"
 
 namespace Lumo {
 namespace {
@@ -75,14 +74,8 @@ std::vector<int> ItemOrder::GetSortMotionIndexList(Gender gender) {
 }
 
 std::vector<int> ItemOrder::GetSortDecorationIndexList(const std::vector<DecorationItemType>& types) {
-    const auto rowsOf = [&](PurchaseType kind) {
-        auto rows = CatalogueRules::VisibleRows(CSVDataManager::DECORATIONITEMINFO.Filled(), [&](const auto& row) {
-            return row.PurchaseType == kind && std::find(types.begin(), types.end(), row.ItemType) != types.end();
-        });
-        CatalogueRules::SortBySource(rows);
-        return rows;
-    };
-    return RewardsAndNewsFirst(rowsOf, &Record::IsRewardPurchaseDecorationItem,
+    return RewardsAndNewsFirst([&](PurchaseType kind) { return CatalogueRules::DecorationRows(types, kind, true); },
+                               &Record::IsRewardPurchaseDecorationItem,
                                &Record::IsRewardPurchaseDecorationItemAcquireOneDay);
 }
 

@@ -17,23 +17,6 @@ Parts Without(Parts parts, Parts removed) {
 
 }  // namespace
 
-class AvatarPartsController::Change {
-public:
-    explicit Change(AvatarPartsController& rig) : _rig(rig) { ++_rig._changes; }
-    Change(const Change&) = delete;
-    Change& operator=(const Change&) = delete;
-    ~Change() {
-        if (--_rig._changes > 0 || _rig._leaving.empty()) return;
-        std::erase_if(_rig._arriving, [](const Ref<PartsController>& part) { return !part; });
-        if (!_rig._arriving.empty()) return;
-        _rig.RemoveLeaving();
-        MeshRenderer::ChooseVariants(_rig.GetNode());
-    }
-
-private:
-    AvatarPartsController& _rig;
-};
-
 DESCRIBE_RECORD(DefaultPartsInfo) {
     MEMBERS(index, partsType);
 }
@@ -82,12 +65,13 @@ std::vector<EquipPartsInfo> AvatarPartsController::GetEquipPartsController(Parts
 }
 
 void AvatarPartsController::SetEquip(int costumeIndex) {
-    const Change change(*this);
+    const auto change = BeginChange();
     const PartsCSVData* row = PartsUtility::GetPartsInfo(costumeIndex);
     if (!row || GetEquipParts(costumeIndex)) return;
     const std::shared_ptr<const Model> model = PartsUtility::GetPartsObject(costumeIndex);
     if (!model && !row->IsSlotDefaultResource()) return;
 
+    // No two items share a category: whatever covers one of its categories comes off first.
     OverlapPartsRemoveAndDefaultPartsEquip(row->Parts);
     PartsController* part = model ? &SetPartsObject(*model) : nullptr;
     _equipPartsList.push_back({row, part});
@@ -99,7 +83,7 @@ void AvatarPartsController::SetEquip(int costumeIndex) {
 }
 
 void AvatarPartsController::EquipPartsList(const std::vector<int>& partsList) {
-    const Change change(*this);
+    const auto change = BeginChange();
     for (const int index : partsList) SetEquip(index);
 
     Parts filled = Parts::None;
@@ -110,7 +94,7 @@ void AvatarPartsController::EquipPartsList(const std::vector<int>& partsList) {
 }
 
 void AvatarPartsController::RemoveParts(int costumeIndex, bool isEquipDefaultParts) {
-    const Change change(*this);
+    const auto change = BeginChange();
     const EquipPartsInfo* worn = GetEquipParts(costumeIndex);
     if (!worn) return;
     const PartsCSVData& row = *worn->partsData;
@@ -128,14 +112,13 @@ void AvatarPartsController::RemoveParts(int costumeIndex, bool isEquipDefaultPar
 }
 
 void AvatarPartsController::RemoveAllParts() {
-    const Change change(*this);
+    const auto change = BeginChange();
     while (!_equipPartsList.empty()) TakeOff(_equipPartsList.back().partsData->Index);
-    _arriving.clear();
-    _framesHeld = 0;
+    _handover.ForgetArrivals();
 }
 
 void AvatarPartsController::SetDefaultParts(Parts parts) {
-    const Change change(*this);
+    const auto change = BeginChange();
     for (const DefaultPartsInfo& fallback : _defaultPartsInfoList) {
         if (!Overlap(fallback.partsType, parts)) continue;
         SetEquip(fallback.index);
@@ -145,18 +128,18 @@ void AvatarPartsController::SetDefaultParts(Parts parts) {
 }
 
 void AvatarPartsController::DefaultPartsEquip(Parts parts) {
-    const Change change(*this);
+    const auto change = BeginChange();
     for (const DefaultPartsInfo& fallback : _defaultPartsInfoList)
         if (fallback.partsType == parts) return SetEquip(fallback.index);
 }
 
 void AvatarPartsController::DefaultPartsEquipAll() {
-    const Change change(*this);
+    const auto change = BeginChange();
     for (const DefaultPartsInfo& fallback : _defaultPartsInfoList) SetEquip(fallback.index);
 }
 
 void AvatarPartsController::OverlapPartsRemoveAndDefaultPartsEquip(Parts parts) {
-    const Change change(*this);
+    const auto change = BeginChange();
     Parts bared = Parts::None;
     for (const EquipPartsInfo& worn : GetEquipPartsController(parts)) {
         TakeOff(worn.partsData->Index);
@@ -186,12 +169,7 @@ PartsController& AvatarPartsController::SetPartsObject(const Model& model) {
     part.SetSkinColor(_skinColor);
     for (const Ref<SpringChain>& chain : part.SpringNodeList()) SetSpringNode(*chain);
     if (part.IsSpringNode()) _baseSpringDynamics->SetSimulating(true);
-    // Only in place of something that can stand in for it meanwhile; a doll that is first dressed decodes as it is
-    // first drawn, without holding the pictures of all that it wears at once.
-    if (!_leaving.empty() && !part.PreparePictures()) {
-        part.SetHeld(true);
-        _arriving.emplace_back(&part);
-    }
+    _handover.Arrive(part);
     return part;
 }
 
@@ -209,31 +187,11 @@ void AvatarPartsController::RemovePartsObject(PartsController* part) {
     if (!part) return;
     for (SpringChain* chain : part->SpringNodeList())
         if (chain) _baseSpringDynamics->RemoveChain(*chain);
-    // What was never in sight goes at once; the rest stays until what comes in its place can be seen.
-    if (std::erase_if(_arriving, [&](const Ref<PartsController>& arriving) { return arriving == part; }) > 0)
-        return part->DeleteObject();
-    _leaving.emplace_back(part);
+    _handover.Leave(*part);
 }
 
 void AvatarPartsController::OnLateFrame() {
-    if (_arriving.empty()) return;
-    bool isReady = true;
-    for (const Ref<PartsController>& part : _arriving)
-        if (part) isReady = part->PreparePictures() && isReady;
-    if (isReady || _framesHeld++ >= MostFramesHeld) ShowArrivals();
-}
-
-void AvatarPartsController::ShowArrivals() {
-    _framesHeld = 0;
-    for (const Ref<PartsController>& part : std::exchange(_arriving, {}))
-        if (part) part->SetHeld(false);
-    RemoveLeaving();
-    MeshRenderer::ChooseVariants(GetNode());
-}
-
-void AvatarPartsController::RemoveLeaving() {
-    for (const Ref<PartsController>& part : std::exchange(_leaving, {}))
-        if (part) part->DeleteObject();
+    _handover.Update(GetNode());
 }
 
 void AvatarPartsController::TakeOff(int costumeIndex) {

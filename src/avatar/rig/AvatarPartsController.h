@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "avatar/rig/PartsHandover.h"
 #include "core/CommonBehaviour.h"
 #include "data/Enumerations.h"
 #include "engine/scene/Event.h"
@@ -38,8 +39,7 @@ struct DefaultPartsInfo {
 };
 
 /// Keeps what a rig wears: no two items share a category, and a category that is laid bare gets its default back.
-/// The outfit changes at once; what is seen of it may follow a frame or two later, because an item put on in place of
-/// another stays out of sight until its pictures are decoded, and what it replaced stays in sight until then.
+/// The outfit changes at once; what is seen of it may follow a frame or two later (`PartsHandover`).
 class AvatarPartsController : public CommonBehaviour {
 public:
     Lumo::Gender Gender() const { return _avatarGender; }
@@ -84,18 +84,16 @@ public:
     Event<> OutfitChanged;
 
     /// Whether what it wears is all in sight.
-    bool IsOutfitShown() const { return _arriving.empty(); }
-    /// The most frames drawn without an item that was put on; the next one waits for its pictures.
-    static constexpr int MostFramesHeld = 2;
+    bool IsOutfitShown() const { return _handover.IsSettled(); }
+    static constexpr int MostFramesHeld = PartsHandover::MostFramesHeld;
 
 protected:
     void OnCreated() override { FindBones(); }
     void OnLateFrame() override;
 
 private:
-    /// Lasts for one outfit operation. The outermost of those under way lets go of what is taken off, unless it waits
-    /// for something that is arriving.
-    class Change;
+    /// Lasts for one outfit operation.
+    PartsHandover::Change BeginChange() { return {_handover, GetNode()}; }
 
     void FindBones();
     PartsController& SetPartsObject(const Model& model);
@@ -103,8 +101,6 @@ private:
     void RemovePartsObject(PartsController* part);
     void TakeOff(int costumeIndex);
     void UpdateAvatarHeight();
-    void ShowArrivals();
-    void RemoveLeaving();
 
     Lumo::Gender _avatarGender{};
     std::vector<DefaultPartsInfo> _defaultPartsInfoList;
@@ -120,12 +116,7 @@ private:
     Parts _equipPartsInfo = Parts::None;
     Color _skinColor = Color::White();
     Ref<PartsController> _eyeParts;
-    /// Worn, but held out of sight until their pictures are ready.
-    std::vector<Ref<PartsController>> _arriving;
-    /// Taken off, but in sight until those arriving are shown.
-    std::vector<Ref<PartsController>> _leaving;
-    /// Frames since all was last in sight, and outfit operations under way.
-    int _framesHeld = 0, _changes = 0;
+    PartsHandover _handover;
 
     REFLECTED(AvatarPartsController)
 };

@@ -24,6 +24,10 @@ struct IPopUp : IPopUpBase {
     virtual void RemovePopUpIInterface() = 0;
     /// The back key passes false. A pop-up that must be answered stays open.
     virtual void ClosePopUp(bool isUnconditional) = 0;
+    /// Whether it is drawn over every pop-up that is not, as the message box is. The stack keeps the order that the
+    /// player sees: one that opens while such a pop-up stands goes beneath it, so that the back key reaches what is on
+    /// top.
+    virtual bool IsOverPopUps() const { return false; }
 };
 
 struct IAppearDisappearBase {

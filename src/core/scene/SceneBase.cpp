@@ -26,6 +26,18 @@ void Push(std::vector<Ref<T>>& stack, Base& candidate) {
     if (entry && std::find(stack.begin(), stack.end(), entry) == stack.end()) stack.emplace(stack.begin(), entry);
 }
 
+/// Beneath the pop-ups that are drawn over it.
+void PushPopUp(std::vector<Ref<IPopUp>>& stack, IPopUpBase& candidate) {
+    DropDestroyed(stack);
+    IPopUp* entry = dynamic_cast<IPopUp*>(&candidate);
+    if (!entry || std::find(stack.begin(), stack.end(), entry) != stack.end()) return;
+    auto place = stack.begin();
+    if (!entry->IsOverPopUps()) {
+        while (place != stack.end() && (*place)->IsOverPopUps()) ++place;
+    }
+    stack.emplace(place, entry);
+}
+
 template <class T, class Base>
 void Remove(std::vector<Ref<T>>& stack, Base& candidate) {
     DropDestroyed(stack);
@@ -75,7 +87,7 @@ void SceneBase::EscapeInput() {
 }
 
 void SceneBase::AddPopUp(IPopUpBase& popupbase) {
-    Push(_popUpList, popupbase);
+    PushPopUp(_popUpList, popupbase);
 }
 
 void SceneBase::RemovePopUp(IPopUpBase& popupbase) {

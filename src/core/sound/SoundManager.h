@@ -21,8 +21,11 @@ using SoundHandle = PoolHandle<Ref<AudioSource>>;
 class SoundManager {
 public:
     using Clip = std::shared_ptr<AudioClip>;
+    /// The folder of the built-in sounds.
     static constexpr const char* SOUND_RESOUCE_PATH = "Sound";
+    /// The downloaded sound bundle, and the first folder of its assets' names.
     static constexpr const char* SOUND_BUNDLE_PATH = "Sound";
+    /// The title music below that folder (`PlayTitleMusic`).
     static constexpr const char* BGM_PATH = "/BGM/BGM.mp3";
 
     static SoundManager& Instance();

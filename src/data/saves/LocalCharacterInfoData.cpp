@@ -2,7 +2,6 @@
 
 #include "data/saves/RecordLists.h"
 #include "engine/reflect/Describe.h"
-#include "platform/Files.h"
 
 namespace Lumo {
 
@@ -58,19 +57,18 @@ void LocalCharacterInfoData::InsetCharacter(int characterIndex, Gender gender, c
 void LocalCharacterInfoData::DeleteCharacter(Gender gender, int characterIndex) {
     if (!GetCharacterInfo(gender, characterIndex)) return;
     RecordLists::Remove(CharacterList(gender), &LocalCharacter::CharacterIndex, characterIndex);
-    Platform::Files::Delete(PictureFiles::Character(gender, characterIndex));
+    PictureFiles::RemoveCharacterImage(gender, characterIndex);
 }
 
 void LocalCharacterInfoData::LoadCharacterThumbnail(Gender gender, int characterIndex) {
     LocalCharacter* character = GetCharacterInfo(gender, characterIndex);
-    if (character) character->Thumbnail = StoredPicture(PictureFiles::Character(gender, characterIndex));
+    if (character) character->Thumbnail = PictureFiles::GetCharacterImage(gender, characterIndex);
 }
 
 void LocalCharacterInfoData::LoadCharacterThumbnailAll() {
     for (const Gender gender : {Gender::Female, Gender::Male}) {
-        for (LocalCharacter& character : CharacterList(gender)) {
-            character.Thumbnail = StoredPicture(PictureFiles::Character(gender, character.CharacterIndex));
-        }
+        for (LocalCharacter& character : CharacterList(gender))
+            character.Thumbnail = PictureFiles::GetCharacterImage(gender, character.CharacterIndex);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "data/ConstantUtility.h"
 #include "data/saves/RecordLists.h"
 #include "engine/reflect/Describe.h"
-#include "engine/render/Screen.h"
 #include "platform/Files.h"
 
 namespace Lumo {
@@ -18,11 +17,13 @@ DESCRIBE_RECORD(LocalCustomBGData) {
     MEMBERS(CustomBGList);
 }
 
-int LocalCustomBGData::GetNextMinIndex() const {
+int LocalCustomBGData::GetNextMinIndex(std::span<const int> alsoNamed) const {
     int next = 0;
-    for (const CustomBGData& entry : CustomBGList) {
-        if (entry.Index >= next && entry.Index < INT_MAX) next = entry.Index + 1;
-    }
+    const auto take = [&next](int index) {
+        if (index >= next && index < INT_MAX) next = index + 1;
+    };
+    for (const CustomBGData& entry : CustomBGList) take(entry.Index);
+    for (const int index : alsoNamed) take(index);
     return next;
 }
 
@@ -43,7 +44,7 @@ void LocalCustomBGData::AddCustomBGData(int index) {
 
 void LocalCustomBGData::LoadCustomBGSprite(int index) {
     CustomBGData* entry = RecordLists::Find(CustomBGList, &CustomBGData::Index, index);
-    if (entry) entry->CustomBGSprite = StoredPicture(PictureFiles::CustomBG(index), glm::ivec2(Engine::Screen::Size()));
+    if (entry) entry->CustomBGSprite = StoredPicture(PictureFiles::CustomBG(index));
 }
 
 void LocalCustomBGData::LoadCustomBGSpriteAll() {

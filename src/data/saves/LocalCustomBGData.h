@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "data/saves/StoredPicture.h"
@@ -13,16 +14,17 @@ struct LocalCustomBGData {
     struct CustomBGData {
         /// It names the picture file.
         int Index = 0;
-        /// Its pixels lie in their own file, which is read after the record. A picture that was made for a screen of
-        /// another size counts as none.
+        /// Its pixels lie in their own file, which is read after the record. The picture is the stage as the screen
+        /// was when it was made, of whatever size: the stage covers itself with it at any other.
         StoredPicture CustomBGSprite;
 
         REFLECTED_RECORD(CustomBGData)
     };
 
     int CustomBGCount() const { return static_cast<int>(CustomBGList.size()); }
-    /// One above the highest index in use; 0 for an empty list.
-    int GetNextMinIndex() const;
+    /// One above the highest index that an entry or `alsoNamed` holds; 0 when there is none. Pass the indices that
+    /// saved studio setups name, so that a new picture never answers to a setup made with one that is gone.
+    int GetNextMinIndex(std::span<const int> alsoNamed = {}) const;
     /// Null when there is none. The pointer lasts until the list changes.
     const CustomBGData* GetCustomBGData(int index) const;
     std::shared_ptr<Engine::Sprite> GetCustomBGSprite(int index) const;

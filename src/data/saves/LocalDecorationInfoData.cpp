@@ -3,7 +3,6 @@
 #include "data/saves/RecordLists.h"
 #include "data/tables/CSVDataManager.h"
 #include "engine/reflect/Describe.h"
-#include "platform/Files.h"
 
 namespace Lumo {
 
@@ -50,6 +49,13 @@ int LocalDecorationInfoData::GetNextDecorationIndex() const {
     return RecordLists::FirstFreeNumber(DecorationInfoDataList, &DecorationInfoData::Index);
 }
 
+std::vector<int> LocalDecorationInfoData::CustomBGIndices() const {
+    std::vector<int> indices;
+    for (const DecorationInfoData& setup : DecorationInfoDataList)
+        if (setup.IsCustomBG) indices.push_back(setup.BGItemIndex);
+    return indices;
+}
+
 void LocalDecorationInfoData::AddDecorationData(int index, int bgItemIndex, bool isCustomBG,
                                                 const std::vector<PlacedDecoration>& items,
                                                 const std::optional<DecorationCharacter>& pose) {
@@ -69,13 +75,13 @@ void LocalDecorationInfoData::AddDecorationData(int index, int bgItemIndex, bool
 
 void LocalDecorationInfoData::DeleteDecorationData(int index) {
     if (RecordLists::Remove(DecorationInfoDataList, &DecorationInfoData::Index, index)) {
-        Platform::Files::Delete(PictureFiles::Decoration(index));
+        PictureFiles::RemoveScreenShotImage(index);
     }
 }
 
 void LocalDecorationInfoData::LoadDecorationThumbnail(int index) {
     DecorationInfoData* setup = RecordLists::Find(DecorationInfoDataList, &DecorationInfoData::Index, index);
-    if (setup) setup->Thumbnail = StoredPicture(PictureFiles::Decoration(index));
+    if (setup) setup->Thumbnail = PictureFiles::GetScreenShotImage(index);
 }
 
 void LocalDecorationInfoData::LoadDecorationThumbnailAll() {

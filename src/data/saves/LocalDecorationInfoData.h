@@ -78,6 +78,8 @@ struct LocalDecorationInfoData {
     const DecorationInfoData* GetDecorationInfo(int index) const;
     /// The lowest free index.
     int GetNextDecorationIndex() const;
+    /// The custom backgrounds that the setups name, whether or not they are still kept.
+    std::vector<int> CustomBGIndices() const;
 
     /// Adds a setup as the newest. Items that the catalogue does not know as sticker or bubble are left out.
     void AddDecorationData(int index, int bgItemIndex, bool isCustomBG, const std::vector<PlacedDecoration>& items,

@@ -50,6 +50,11 @@ DESCRIBE_RECORD(LocalPurchaseInfoData) {
             _necklaceAd, _earRingAd, _bagAd);
 }
 
+bool LocalPurchaseInfoData::ADPackage::Opens(PurchasePartsType kind) const {
+    const std::vector<int>& kinds = PurchasePartsIndexTypeIndexs;
+    return Holds(kinds, static_cast<int>(PurchasePartsType::All)) || Holds(kinds, static_cast<int>(kind));
+}
+
 bool LocalPurchaseInfoData::Holds(const std::vector<int>& list, int index) {
     return std::find(list.begin(), list.end(), index) != list.end();
 }
@@ -131,9 +136,7 @@ bool LocalPurchaseInfoData::HasPackageTimeLeft() const {
 }
 
 bool LocalPurchaseInfoData::AdPartsPackageState(PurchasePartsType kind) const {
-    const std::vector<int>& kinds = AdPackage.PurchasePartsIndexTypeIndexs;
-    return HasPackageTimeLeft() &&
-           (Holds(kinds, static_cast<int>(PurchasePartsType::All)) || Holds(kinds, static_cast<int>(kind)));
+    return HasPackageTimeLeft() && AdPackage.Opens(kind);
 }
 
 bool LocalPurchaseInfoData::AdPacakgeStateUpdateCheck() {

@@ -31,6 +31,9 @@ struct LocalPurchaseInfoData {
         std::vector<int> PurchasePartsIndexTypeIndexs;
         int64_t EndTime = 0;
 
+        /// Whether it opens all kinds or this one; whether it still runs is not asked.
+        bool Opens(PurchasePartsType kind) const;
+
         REFLECTED_RECORD(ADPackage)
     };
 

@@ -183,6 +183,17 @@ bool LocalUserInfoData::IsCoolTimeContents(int index) const {
     return RecordLists::Find(ContentsCoolTimeList, &ContentsCoolTime::ContentsIndex, index) != nullptr;
 }
 
+std::optional<DateTime> LocalUserInfoData::FreeShowCoolTimeEnd() const {
+    std::optional<DateTime> latest;
+    for (const ContentsCoolTime& entry : ContentsCoolTimeList) {
+        const ContentsListCSVData* show = ContentsListUtility::GetContentsData(entry.ContentsIndex);
+        const DateTime end = DateTime::FromBinary(entry.CoolTimeEnd);
+        if (show && show->PurchaseType == PurchaseType::Free && (!latest || end > *latest)) latest = end;
+    }
+    if (latest && *latest <= TimeUtility::GetCurrentTime()) return std::nullopt;
+    return latest;
+}
+
 bool LocalUserInfoData::IsRewardValidState() const {
     return IsBeforeToday(RewardDateTime());
 }

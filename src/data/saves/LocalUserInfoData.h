@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,8 @@ struct LocalUserInfoData {
     void UpdateContetnsCoolTimeList();
     /// An ended cool-down counts until it is dropped.
     bool IsCoolTimeContents(int index) const;
+    /// The end of the free show started last, while it is still to come: its reminder is due then.
+    std::optional<DateTime> FreeShowCoolTimeEnd() const;
 
     /// When each daily reward was last given.
     DateTime RewardDateTime() const { return DateTime::FromBinary(RewardBinaryTime); }

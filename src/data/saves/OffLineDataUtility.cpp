@@ -65,6 +65,7 @@ bool OffLineDataUtility::LoadValue(std::string_view dataPath,
         read(ReadJson(file), context);
     } catch (const Engine::DataError& error) {
         KeepAside(file, error.what(), Keep::Moved);
+        KeptAside.Raise(std::string(dataPath));
         return false;
     }
     if (!skipped.empty()) KeepAside(file, fmt::format("{}", fmt::join(skipped, "; ")), Keep::Copied);

@@ -38,6 +38,9 @@ public:
     /// Raised after each save with its `dataPath`: whether the file now holds the record. A refused save keeps the
     /// record in memory only, which the player has to know.
     static inline Engine::Event<const std::string&, bool> Saved;
+    /// Raised with its `dataPath` when a file could not be read at all and was kept aside, so that its record starts
+    /// afresh: the player has to be told why the progress is gone.
+    static inline Engine::Event<const std::string&> KeptAside;
 
 private:
     static void SaveValue(std::string_view dataPath, const Engine::Value& json);

@@ -42,6 +42,14 @@ std::filesystem::path PictureFiles::Profile() {
     return OffLineDataUtility::FullPath("/Profile/Profile.png");
 }
 
+void PictureFiles::RemoveCharacterImage(Gender gender, int slot) {
+    Platform::Files::Delete(Character(gender, slot));
+}
+
+void PictureFiles::RemoveScreenShotImage(int index) {
+    Platform::Files::Delete(Decoration(index));
+}
+
 struct StoredPicture::State {
     /// Empty once it has been read.
     std::filesystem::path File;

@@ -15,16 +15,6 @@ class Value;
 
 namespace Lumo {
 
-/// Where the pictures that belong to the save records lie. All are PNG files in the data folder.
-struct PictureFiles {
-    /// The folder of the thumbnails and custom backgrounds.
-    static std::filesystem::path Folder();
-    static std::filesystem::path Character(Gender gender, int slot);
-    static std::filesystem::path Decoration(int index);
-    static std::filesystem::path CustomBG(int index);
-    static std::filesystem::path Profile();
-};
-
 /// A picture file that is not read until somebody asks for it, so that start-up reads none. Copies share the picture.
 class StoredPicture {
 public:
@@ -45,6 +35,24 @@ public:
 private:
     struct State;
     std::shared_ptr<State> _state;
+};
+
+/// Where the pictures that belong to the save records lie, and how the records read and delete their thumbnails. All
+/// are PNG files in the data folder; the capture service writes them.
+struct PictureFiles {
+    /// The folder of the thumbnails and custom backgrounds.
+    static std::filesystem::path Folder();
+    static std::filesystem::path Character(Gender gender, int slot);
+    static std::filesystem::path Decoration(int index);
+    static std::filesystem::path CustomBG(int index);
+    static std::filesystem::path Profile();
+
+    /// A saved character's or a studio setup's thumbnail; none when its file is missing or damaged.
+    static StoredPicture GetCharacterImage(Gender gender, int slot) { return StoredPicture(Character(gender, slot)); }
+    static StoredPicture GetScreenShotImage(int index) { return StoredPicture(Decoration(index)); }
+    /// Nothing when there is no such file.
+    static void RemoveCharacterImage(Gender gender, int slot);
+    static void RemoveScreenShotImage(int index);
 };
 
 }  // namespace Lumo

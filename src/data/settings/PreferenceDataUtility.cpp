@@ -39,9 +39,23 @@ std::vector<uint64_t> VersionNumbers(const std::string& version) {
     return numbers;
 }
 
+/// A page that a portal or a server's error answers with is no table of keys and values.
+bool NamesItsColumns(std::string_view text) {
+    bool hasBoth = false, isFirst = true;
+    CSVLoaderBase header;
+    header.callback = [&](CSVLoaderBase::Fields names) {
+        const auto has = [&](std::string_view name) { return std::ranges::find(names, name) != names.end(); };
+        if (std::exchange(isFirst, false)) hasBoth = has("Key") && has("Value");
+    };
+    header.Load(text);
+    return hasBoth;
+}
+
 }  // namespace
 
 void PreferenceDataUtility::Load(std::string_view text) {
+    if (!NamesItsColumns(text))
+        throw DataParserException("Not the preference table: its columns are not Key and Value");
     PreferenceData = CSVUtility::DeserializeDictionary<std::string, PreferenceCSVData>(text);
 }
 

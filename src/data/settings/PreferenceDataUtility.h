@@ -14,7 +14,8 @@ namespace Lumo {
 struct PreferenceDataUtility {
     static inline std::shared_ptr<const CSVDictionary<std::string, PreferenceCSVData>> PreferenceData;
 
-    /// Replaces the table by a fetched text. A faulty text throws `DataParserException` and changes nothing.
+    /// Replaces the table by a fetched text. A faulty text, or one whose first line does not name the columns Key and
+    /// Value, throws `DataParserException` and changes nothing.
     static void Load(std::string_view text);
     static bool ValidState() { return PreferenceData && !PreferenceData->Empty(); }
 

@@ -38,16 +38,21 @@ void LoadBuiltIn(GameTable<Table>& table, const char* fileName) {
     table.Replace(TableCopy::BuiltIn, CSVUtility::LoadTable<Table>({path}, {.Failed = failed}));
 }
 
+/// The rows serve once they have all arrived, and only if there are any: until then, and for good when the bundle
+/// lacks the table, cannot read it or holds it empty, the built-in copy does.
 template <class Table>
 void LoadDownloaded(GameTable<Table>& table, const char* fileName, Arrival arrival) {
     const std::string path = fmt::format("{}/{}.csv", Tables::CSV_BUNDLE_PATH, fileName);
     const auto rows = std::make_shared<Table>();
-    const auto failed = [&table, path, rows](const DataParserException& error) {
-        Engine::Console::Warning(fmt::format("The downloaded table {} is not used: {}", path, error.what()));
-        if (table.Downloaded() == rows.get()) table.Replace(TableCopy::Downloaded, nullptr);
+    const auto arrived = [&table, rows] {
+        if (!rows->Empty()) table.Replace(TableCopy::Downloaded, rows);
     };
-    table.Replace(TableCopy::Downloaded, rows);
-    CSVUtility::LoadInto(rows, {path, Tables::CSV_BUNDLE_PATH, arrival == Arrival::Later}, {.Failed = failed});
+    const auto failed = [path](const DataParserException& error) {
+        Engine::Console::Warning(fmt::format("The downloaded table {} is not used: {}", path, error.what()));
+    };
+    table.Replace(TableCopy::Downloaded, nullptr);
+    CSVUtility::LoadInto(rows, {path, Tables::CSV_BUNDLE_PATH, arrival == Arrival::Later},
+                         {.Loaded = arrived, .Failed = failed});
 }
 
 /// Makes `derived` of the rows of `source` that `offer` shares with it. An absent source leaves it absent.

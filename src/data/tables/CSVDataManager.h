@@ -21,8 +21,9 @@ public:
 
     /// Reads the built-in tables. A faulty one throws `DataParserException`.
     void DefaultLoadCSVData();
-    /// Reads the downloaded tables; those of the show and ADCount fill at a later frame. A table that the bundle lacks
-    /// is empty. A faulty one stays absent, and so do all when the bundle cannot be loaded.
+    /// Reads the downloaded tables; those of the show and ADCount arrive at a later frame. A table that the bundle
+    /// lacks, that is faulty or that has no rows stays absent, so that its built-in copy serves; so do all when the
+    /// bundle cannot be loaded.
     void LoadCSVData();
 
     bool DefaultLoadedDone() const { return _defaultResourceLoadedDone; }

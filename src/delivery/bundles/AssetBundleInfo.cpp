@@ -9,8 +9,6 @@ namespace {
 
 namespace Files = Platform::Files;
 
-constexpr size_t ListSizeLimit = 4 << 20;
-
 template <class List>
 std::optional<List> ParseList(Platform::ByteView content) {
     try {
@@ -26,7 +24,7 @@ std::optional<List> ParseList(Platform::ByteView content) {
 
 template <class List>
 void ReadList(const Files::Path& file, List& list) {
-    const std::optional<Bytes> content = Files::Read(file, ListSizeLimit);
+    const std::optional<Bytes> content = Files::Read(file, AssetBundleInfo::ListSizeLimit);
     if (std::optional<List> parsed = content ? ParseList<List>(*content) : std::nullopt) {
         list = std::move(*parsed);
     } else {

@@ -44,6 +44,8 @@ class AssetBundleInfo {
 public:
     static constexpr const char* HashFileName = "bundleInfo.data";
     static constexpr const char* SizeFileName = "bundlefileInfo.data";
+    /// The most bytes of a list or a table that are read or downloaded; a bundle may be as large as any request.
+    static constexpr size_t ListSizeLimit = 4 << 20;
 
     explicit AssetBundleInfo(const std::filesystem::path& dataFolder);
 

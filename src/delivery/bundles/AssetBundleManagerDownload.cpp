@@ -13,9 +13,6 @@ namespace {
 
 using Response = std::shared_ptr<const Platform::WebResponse>;
 
-/// For the tables and lists; a bundle may be as large as any request.
-constexpr size_t ListSizeLimit = 4 << 20;
-
 Response Send(const Platform::WebQuery& query) {
     return Platform::Device::Current().web->Send(query);
 }
@@ -42,7 +39,8 @@ bool AssetBundleManager::IsCurrent(const std::string& bundleName) const {
 Routine AssetBundleManager::FetchTable(std::string fileName, float timeOut, TextCallback parse,
                                        TextCallback errorCallback) {
     const double deadline = RealSeconds() + timeOut;
-    const Response response = Send({.url = AddressOf(fileName), .sizeLimit = ListSizeLimit, .stallSeconds = 0});
+    const Response response =
+        Send({.url = AddressOf(fileName), .sizeLimit = AssetBundleInfo::ListSizeLimit, .stallSeconds = 0});
     while (!response->done && RealSeconds() <= deadline) co_await Wait::NextFrame();
 
     std::string error = response->done ? response->error : "Time Out";
@@ -73,7 +71,7 @@ Routine AssetBundleManager::ManifestFileInfoDownLoad(std::string bundleName) {
     _assetBundleManifest = nullptr;
     _manifestDownloadDone = _filesizeInfoDownloadDone = false;
 
-    const Response manifest = Send({.url = AddressOf(bundleName), .sizeLimit = ListSizeLimit});
+    const Response manifest = Send({.url = AddressOf(bundleName), .sizeLimit = AssetBundleInfo::ListSizeLimit});
     while (!manifest->done) co_await Wait::NextFrame();
     if (!manifest->error.empty()) co_return;
     if (const std::shared_ptr<Bundle> bundle = Bundle::FromMemory(manifest->body)) {
@@ -81,7 +79,8 @@ Routine AssetBundleManager::ManifestFileInfoDownLoad(std::string bundleName) {
         _manifestDownloadDone = _assetBundleManifest != nullptr;
     }
 
-    const Response sizes = Send({.url = AddressOf(AssetBundleInfo::SizeFileName), .sizeLimit = ListSizeLimit});
+    const Response sizes =
+        Send({.url = AddressOf(AssetBundleInfo::SizeFileName), .sizeLimit = AssetBundleInfo::ListSizeLimit});
     while (!sizes->done) co_await Wait::NextFrame();
     // A list that does not parse is not stored, and counts as not fetched.
     if (!sizes->error.empty() || !_bundleInfo.StoreBundleSizeFile(sizes->body)) co_return;

@@ -1,5 +1,6 @@
 #include "delivery/login/LoginManager.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "core/CommonUtility.h"
@@ -45,11 +46,33 @@ std::vector<std::string> MissingBundles() {
 }
 
 void LoadBundleCSVData() {
+    // An earlier read of this run may hold the bundle that a download has just replaced.
+    ResourceLoad::ClearBundle(CSVDataManager::CSV_BUNDLE_PATH, false);
     try {
         CSVDataManager::Instance().LoadCSVData();
     } catch (const std::exception& error) {
         Console::Error(std::string("The downloaded tables cannot be read: ") + error.what());
     }
+}
+
+/// The part of the whole that has arrived once `done` bundles of these sizes have, and `rate` of the next. Without a
+/// known size every bundle weighs the same.
+float PartArrived(const std::vector<int64_t>& sizes, int done, float rate) {
+    const bool isSized = std::any_of(sizes.begin(), sizes.end(), [](int64_t size) { return size > 0; });
+    double arrived = 0, total = 0;
+    for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
+        const double weight = isSized ? static_cast<double>(sizes[i]) : 1.0;
+        arrived += weight * (i < done ? 1.0 : i == done ? rate : 0.0);
+        total += weight;
+    }
+    return total > 0 ? static_cast<float>(std::clamp(arrived / total, 0.0, 1.0)) : 1.0f;
+}
+
+/// A run that downloads nothing plays with the tables that an earlier one downloaded, as long as their bundle is
+/// current (without a manifest: as long as it is cached).
+void LoadCachedCSVData() {
+    if (!CSVDataManager::Instance().LoadedDone() && ResourceLoad::IsCached(CSVDataManager::CSV_BUNDLE_PATH))
+        LoadBundleCSVData();
 }
 
 }  // namespace
@@ -104,6 +127,7 @@ Routine LoginManager::LoginProcess(float delayTime) {
         co_await AssetBundleManager::Instance().ManifestFileInfoDownLoad(ErrorCallback());
         co_await DefaultResourceDownload();
     }
+    LoadCachedCSVData();
     LoginLoadingBlockStart.Raise();
     co_await Login();
     Finish();
@@ -161,7 +185,9 @@ Routine LoginManager::DefaultResourceDownload() {
         _bundleProcessDone = true;
         co_return;
     }
-    co_await DownloadMessageProcess(ResourceLoad::GetBundleFileSize(missing));
+    // A size list that could not be read knows no size: the question then names none.
+    co_await DownloadMessageProcess(ResourceLoad::GetFileSize(missing) > 0 ? ResourceLoad::GetBundleFileSize(missing)
+                                                                           : std::string());
     if (_nonBundle) co_return;
     if (!ResourceLoad::CheckAvailableSpace(missing)) co_return ShowStorageFullMessage();
     co_await ResourceDownload(missing);
@@ -178,9 +204,11 @@ Routine LoginManager::DownloadMessageProcess(std::string downloadFileSize) {
 
 void LoginManager::DownloadMessage(const std::string& downloadFileSize) {
     if (!AssetBundlePop::Instance()) return;
+    const std::string question =
+        downloadFileSize.empty() ? LanguageUtility::GetDescription("INTRO_DOWNLOAD_MESSAGE_NO_SIZE")
+                                 : LanguageUtility::GetDescriptionFormat("INTRO_DOWNLOAD_MESSAGE", downloadFileSize);
     AssetBundlePop::Instance()->OpenPop(
-        LanguageUtility::GetDescriptionFormat("INTRO_DOWNLOAD_MESSAGE", downloadFileSize),
-        [this] { AnswerDownloadMessage(true); }, [this] { AnswerDownloadMessage(false); });
+        question, [this] { AnswerDownloadMessage(true); }, [this] { AnswerDownloadMessage(false); });
 }
 
 void LoginManager::AnswerDownloadMessage(bool isAccepted) {
@@ -196,13 +224,24 @@ void LoginManager::DownloadCancelMessage(const std::string& downloadFileSize) {
 
 Routine LoginManager::ResourceDownload(Names bundles) {
     const int count = static_cast<int>(bundles.size());
-    const AssetBundleManager::ProgressCallback progress = [this](auto... report) { OnProgress.Raise(report...); };
+    std::vector<int64_t> sizes;
+    for (const std::string& bundle : bundles) sizes.push_back(std::max<int64_t>(ResourceLoad::GetFileSize(bundle), 0));
+    // A report counts the bundle on its way from 1.
+    const AssetBundleManager::ProgressCallback progress = [this, sizes](int current, int max, float rate,
+                                                                        const std::string& file) {
+        _downloadedPart = PartArrived(sizes, current - 1, rate);
+        OnProgress.Raise(current, max, rate, file);
+    };
     const AssetBundleManager::TextCallback fail = [this](const std::string& error) {
         OnDownloadError.Raise();
         ErrorMsgProcess(error);
     };
-    const AssetBundleManager::Done done = [this, count] { OnProgress.Raise(count, count, 1, ""); };
+    const AssetBundleManager::Done done = [this, count] {
+        _downloadedPart = 1;
+        OnProgress.Raise(count, count, 1, "");
+    };
 
+    _downloadedPart = 0;
     AnalyticsEventLog::LogEvent(AnalyticsEvent::title_bundle_download_start);
     OnDownloadStart.Raise();
     co_await AssetBundleManager::Instance().BundleDownLoad(bundles, progress, fail, done);
@@ -240,6 +279,8 @@ std::function<void(const std::string&)> LoginManager::ErrorCallback() {
 }
 
 void LoginManager::ErrorMsgProcess(const std::string&) {
+    // The player may start at once, so the tables that the cache holds serve from now on.
+    LoadCachedCSVData();
     _nonBundle = _isOfflineMode = _validGameStart = true;
     _isLoginProcessSuccess = false;
     LoginDoneCallback.Raise();

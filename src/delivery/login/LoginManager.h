@@ -50,6 +50,9 @@ public:
     bool IsLoginProcessIng() const { return _loginProcessIng; }
     /// A saved guest signed in.
     bool CheckConflict() const { return _checkConflict; }
+    /// How much of the running download has arrived, from 0 to 1: weighed by the bundles' sizes, or by their count
+    /// while the size list knows none of them.
+    float DownloadedPart() const { return _downloadedPart; }
 
     /// The reaction to every failed fetch. The text is neither shown nor kept.
     void ErrorMsgProcess(const std::string& errorMsg);
@@ -83,6 +86,7 @@ private:
     Routine CheckPreferenceData();
     Routine DefaultResourceDownload();
     Routine DownloadMessageProcess(std::string downloadFileSize);
+    /// An empty size is left out of the question.
     void DownloadMessage(const std::string& downloadFileSize);
     void AnswerDownloadMessage(bool isAccepted);
     Routine ResourceDownload(Names bundles);
@@ -107,6 +111,7 @@ private:
     /// The download is to be skipped.
     bool _nonBundle = false;
 
+    float _downloadedPart = 0;
     int _errorCount = 0;
     float _loginRestartDelayTime = 10;
     float _loginRestartAddTime = 1;

@@ -1,6 +1,8 @@
 #include "delivery/views/BundleDownloadUI.h"
 
 #include "core/CommonUtility.h"
+#include "delivery/login/LoginManager.h"
+#include "delivery/views/ProgressUI.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/graphics/Text.h"
@@ -11,10 +13,26 @@ DESCRIBE(BundleDownloadUI, CommonBehaviour) {
     MEMBERS(_uiGroup, _downloadPercentText, _rotateObject, _rotateAniTime, _rotateAxis, _rotateValue);
 }
 
+void BundleDownloadUI::OnStarted() {
+    LoginManager& login = LoginManager::Instance();
+    login.OnDownloadStart.Add(this, [this] { OnDownloadStart(); });
+    // The login counts the bundle on its way from 1; here the count is of those behind it.
+    login.OnProgress.Add(this, [this](int current, int max, float rate, const std::string& file) {
+        OnDownloadProgress(current - 1, max, rate, file);
+    });
+    login.OnDownloadCompleted.Add(this, [this] { OnDownloadCompleted(); });
+    login.OnDownloadError.Add(this, [this] { OnDownloadError(); });
+}
+
 void BundleDownloadUI::OnDownloadStart() {
     _downloadPercentText->SetText("");
-    _uiGroup->SetActive(true);
+    _isDownloading = true;
+    ShowUnlessGauged();
     SetRotateAni(true);
+}
+
+void BundleDownloadUI::ShowUnlessGauged() {
+    _uiGroup->SetActive(_isDownloading && !ProgressUI::IsAnyShown());
 }
 
 void BundleDownloadUI::OnDownloadProgress(int currentCount, int maxCount, float downloadRate, const std::string&) {
@@ -23,9 +41,11 @@ void BundleDownloadUI::OnDownloadProgress(int currentCount, int maxCount, float 
         maxCount > 0 ? (static_cast<float>(currentCount) + downloadRate) / static_cast<float>(maxCount) : 1;
     const int percent = static_cast<int>(CommonUtility::MinMax(rate, 0.0f, 1.0f) * 100);
     _downloadPercentText->SetText(std::to_string(percent) + "%");
+    ShowUnlessGauged();
 }
 
 void BundleDownloadUI::OnDownloadCompleted() {
+    _isDownloading = false;
     _uiGroup->SetActive(false);
     SetRotateAni(false);
 }

@@ -9,7 +9,8 @@ class Tween;
 
 namespace Lumo {
 
-/// A spinning icon with a percentage. Its handlers fit the login's download events.
+/// A spinning icon with a percentage that follows the login's download on every screen where no gauge
+/// (`ProgressUI`) shows it.
 class BundleDownloadUI : public PersistentSingleton<BundleDownloadUI> {
 public:
     void OnDownloadStart();
@@ -19,7 +20,14 @@ public:
     void OnDownloadError() { OnDownloadCompleted(); }
     void SetRotateAni(bool isAni);
 
+protected:
+    void OnStarted() override;
+
 private:
+    /// Shown while a download runs that no gauge shows.
+    void ShowUnlessGauged();
+
+    bool _isDownloading = false;
     Ref<Node> _uiGroup;
     Ref<Text> _downloadPercentText;
     Ref<Node> _rotateObject;

@@ -1,6 +1,7 @@
 #include "delivery/views/ProgressUI.h"
 
 #include "data/text/LanguageUtility.h"
+#include "delivery/login/LoginManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Image.h"
@@ -17,7 +18,27 @@ void ProgressUI::OnCreated() {
     _loginProcessUIGroup->SetActive(false);
 }
 
+void ProgressUI::AddListener() {
+    LoginManager& login = LoginManager::Instance();
+    RemoveListener();
+    login.OnDownloadStart.Add(this, [this] { OnDownloadStart(); });
+    login.OnProgress.Add(this, [this](int current, int max, float, const std::string& file) {
+        OnDownloadProgress(current, max, LoginManager::Instance().DownloadedPart(), file);
+    });
+    login.OnDownloadCompleted.Add(this, [this] { OnDownloadCompleted(); });
+    login.OnDownloadError.Add(this, [this] { OnDownloadError(); });
+}
+
+void ProgressUI::RemoveListener() {
+    LoginManager& login = LoginManager::Instance();
+    login.OnDownloadStart.Remove(this);
+    login.OnProgress.Remove(this);
+    login.OnDownloadCompleted.Remove(this);
+    login.OnDownloadError.Remove(this);
+}
+
 void ProgressUI::OnDownloadStart() {
+    _shown = this;
     _gaugeObj->SetActive(true);
     _loginProcessUIGroup->SetActive(true);
     _downloadText->SetText("");

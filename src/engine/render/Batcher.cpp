@@ -16,7 +16,6 @@ namespace {
 /// A draw call takes about as long as this many extra texture fetches or blends.
 constexpr float PixelsWorthACall = 40000;
 /// With more texels than this to a pixel, plain filtering would skip some, and the smaller levels are used.
-constexpr float MostTexelsPerPixel = 3;
 constexpr float Far = 1e9f;
 /// How many batches may wait at once, and how far back a piece looks for one to join.
 constexpr size_t MostWaiting = 16, FarthestBack = 8;
@@ -246,8 +245,9 @@ void Batcher::StagePart(const Vertex* quad, Vec2 from, Vec2 to, Piece& piece) {
 /// Judges by both sides of a quad.
 bool Batcher::IsReduced(const Texture& texture, const Vertex* quad) const {
     const auto isReducedToward = [&](const Vertex& corner) {
-        const float texels = glm::length((corner.uv - quad[0].uv) * Vec2(texture.Width(), texture.Height()));
-        return texels > glm::distance(ToPixels(corner.position), ToPixels(quad[0].position)) * MostTexelsPerPixel;
+        const float texels = glm::length((corner.uv - quad[0].uv) * Vec2(texture.HeldSize()));
+        return texels >
+               glm::distance(ToPixels(corner.position), ToPixels(quad[0].position)) * Texture::MostTexelsPerPixel;
     };
     return isReducedToward(quad[1]) && isReducedToward(quad[3]);
 }

@@ -1,6 +1,7 @@
 // Bitmap's reading and writing of PNG and JPEG files.
 #include <spng.h>
 #include <turbojpeg.h>
+#include <zlib.h>
 
 #include <memory>
 
@@ -30,9 +31,31 @@ const unsigned char* Bytes(std::string_view file) {
     return reinterpret_cast<const unsigned char*>(file.data());
 }
 
+uint32_t BigEndian(std::string_view bytes) {
+    const unsigned char* at = Bytes(bytes);
+    return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | at[3];
+}
+
+/// Every chunk up to IEND is there and matches its checksum. The decoder checks some of them only, and takes a
+/// damaged header or side chunk for whole.
+bool IsWholePng(std::string_view file) {
+    constexpr std::string_view Signature = "\x89PNG\r\n\x1A\n";
+    if (!file.starts_with(Signature)) return false;
+    for (std::string_view rest = file.substr(Signature.size()); rest.size() >= 12;) {
+        const uint32_t length = BigEndian(rest);
+        if (length > rest.size() - 12) return false;
+        const std::string_view typeAndData = rest.substr(4, 4 + size_t{length});
+        const auto sum = crc32(0, Bytes(typeAndData), static_cast<uInt>(typeAndData.size()));
+        if (sum != BigEndian(rest.substr(8 + length))) return false;
+        if (typeAndData.starts_with("IEND")) return true;
+        rest.remove_prefix(12 + size_t{length});
+    }
+    return false;
+}
+
 std::optional<glm::ivec2> OpenPng(spng_ctx* png, std::string_view file) {
     spng_ihdr header{};
-    if (!png || spng_set_chunk_limits(png, MaxChunkBytes, MaxChunkBytes) ||
+    if (!png || !IsWholePng(file) || spng_set_chunk_limits(png, MaxChunkBytes, MaxChunkBytes) ||
         spng_set_png_buffer(png, file.data(), file.size()) || spng_get_ihdr(png, &header) ||
         !IsWithinLimits(header.width, header.height)) {
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -57,6 +58,8 @@ bool Camera::Sees(int layer) const {
 }
 
 void Camera::Render() {
+    // What a camera draws into a target is kept as a picture.
+    const Texture::LevelsAtOnce seenAsDrawn;
     Renderer::Current().Render(*this);
 }
 

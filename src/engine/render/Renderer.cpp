@@ -9,8 +9,10 @@
 
 #include "engine/Console.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PictureLoader.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
@@ -40,10 +42,13 @@ void DirectDrawingTo(RenderTarget* target) {
 }  // namespace
 
 void Renderer::DrawFrame() {
+    Texture::CountFrame();
+    PictureLoader::Advance();
     Current().DrawScreen(nullptr);
 }
 
 Bitmap Renderer::Capture() {
+    const Texture::LevelsAtOnce seenAsDrawn;
     RenderTarget target(Screen::Width(), Screen::Height());
     Current().DrawScreen(&target);
     return target.Read();

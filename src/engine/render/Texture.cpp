@@ -3,8 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -53,6 +55,71 @@ Bitmap NextLevel(const Bitmap& level) {
     return next;
 }
 
+/// Read by the workers, set by the main thread before any picture is drawn.
+std::atomic<int> largestWidth{0}, largestHeight{0};
+/// On the main thread.
+int levelsAtOnce = 0;
+int64_t framesDrawn = 0;
+/// Longer than the tween that scales a pop-up in or out (0.15 s).
+constexpr int64_t FramesBeforeLevels = 12;
+
+/// The size at which a picture of `size` just covers the largest target, if that is smaller.
+glm::ivec2 HeldSizeOf(glm::ivec2 size) {
+    const glm::ivec2 target(largestWidth.load(), largestHeight.load());
+    if (target.x <= 0 || target.y <= 0 || size.x <= 0 || size.y <= 0) return size;
+    const float scale = std::max(float(target.x) / float(size.x), float(target.y) / float(size.y));
+    if (scale >= 1) return size;
+    return glm::max(glm::ivec2(glm::ceil(Vec2(size) * scale)), glm::ivec2(1));
+}
+
+glm::ivec2 Size(const Bitmap& bitmap) {
+    return {bitmap.Width(), bitmap.Height()};
+}
+
+/// For each pixel of a side `to` long, the first pixel of a side `from` long that its footprint covers, and how much
+/// of each that it covers counts.
+std::vector<std::pair<int, std::vector<float>>> Footprints(int from, int to) {
+    std::vector<std::pair<int, std::vector<float>>> footprints(to);
+    const double step = double(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double start = i * step, end = std::min((i + 1) * step, double(from));
+        auto& [first, weights] = footprints[i];
+        first = int(start);
+        for (int p = first; p < end; ++p)
+            weights.push_back(float((std::min(end, p + 1.0) - std::max(start, double(p))) / step));
+    }
+    return footprints;
+}
+
+/// Each pixel the mean of the source's pixels that its footprint covers, parts of pixels in part. A row at a time,
+/// so that nothing as large as the source is made.
+Bitmap Reduced(const Bitmap& source, glm::ivec2 size) {
+    const auto across = Footprints(source.Width(), size.x), down = Footprints(source.Height(), size.y);
+    std::vector<Vec4> sums(size.x);
+    Bitmap result(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        std::fill(sums.begin(), sums.end(), Vec4(0));
+        const auto& [top, rowWeights] = down[y];
+        for (size_t r = 0; r < rowWeights.size(); ++r) {
+            const Pixel* row = &source.At(0, top + static_cast<int>(r));
+            for (int x = 0; x < size.x; ++x) {
+                const auto& [left, weights] = across[x];
+                Vec4 sum(0);
+                for (size_t i = 0; i < weights.size(); ++i) {
+                    const Pixel p = row[left + i];
+                    sum += Vec4(p.r, p.g, p.b, p.a) * weights[i];
+                }
+                sums[x] += sum * rowWeights[r];
+            }
+        }
+        for (int x = 0; x < size.x; ++x) {
+            const glm::u8vec4 bytes(glm::clamp(glm::round(sums[x]), Vec4(0), Vec4(255)));
+            result.At(x, y) = {bytes.r, bytes.g, bytes.b, bytes.a};
+        }
+    }
+    return result;
+}
+
 GLuint SamplerFor(bool repeats, bool reduced) {
     constexpr auto Kind = GlObject::Kind::Sampler;
     static GlObject samplers[] = {GlObject(Kind), GlObject(Kind), GlObject(Kind), GlObject(Kind)};
@@ -71,12 +138,13 @@ GLuint SamplerFor(bool repeats, bool reduced) {
 /// picture before a worker has started on it.
 class Texture::Decoding {
 public:
-    explicit Decoding(std::string file) : _file(std::move(file)) {}
+    Decoding(std::string file, glm::ivec2 held, bool withLevels)
+        : _file(std::move(file)), _held(held), _withLevels(withLevels) {}
 
     /// On a worker.
     void Run() {
         if (!Claim()) return;
-        Decoded decoded = Decode(Bitmap::Decode(_file).value_or(Bitmap()));
+        Decoded decoded = Decode(Bitmap::Decode(_file).value_or(Bitmap()), _held, _withLevels);
         // Told while locked, because the drawing may let go of this as soon as it has the result.
         const std::lock_guard lock(_mutex);
         _result = std::move(decoded);
@@ -90,7 +158,7 @@ public:
 
     /// Waits for a worker that has started; decodes at once where none has.
     Decoded Take() {
-        if (Claim()) return Decode(Bitmap::Decode(_file).value_or(Bitmap()));
+        if (Claim()) return Decode(Bitmap::Decode(_file).value_or(Bitmap()), _held, _withLevels);
         std::unique_lock lock(_mutex);
         _done.wait(lock, [&] { return _result.has_value(); });
         return std::move(*_result);
@@ -103,6 +171,8 @@ private:
     }
 
     const std::string _file;
+    const glm::ivec2 _held;
+    const bool _withLevels;
     std::mutex _mutex;
     std::condition_variable _done;
     bool _isClaimed = false;
@@ -181,6 +251,8 @@ ShownBlocks ShownBlocks::Of(const Bitmap& bitmap) {
     return blocks;
 }
 
+Texture::Texture(int width, int height) : _width(width), _height(height), _held(HeldSizeOf({width, height})) {}
+
 std::shared_ptr<Texture> Texture::Load(AssetSource& source, const std::string& path) {
     auto file = source.ReadText(path + ".png");
     return file ? FromFile(std::move(*file)) : nullptr;
@@ -202,6 +274,7 @@ std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
 
 std::shared_ptr<Texture> Texture::ForCoverage(int width, int height) {
     std::shared_ptr<Texture> texture(new Texture(std::max(width, 1), std::max(height, 1)));
+    texture->_held = {texture->_width, texture->_height};
     texture->_coverage.resize(static_cast<size_t>(texture->_width) * texture->_height);
     return texture;
 }
@@ -223,32 +296,63 @@ void Texture::WriteCoverage(int x, int y, int width, int height, std::span<const
 }
 
 bool Texture::IsOpaque() const {
-    if (!_object.Exists()) Upload();
+    if (!_object.Exists() || _sending) Upload(false);
     return _isOpaque;
 }
 
 const ShownBlocks& Texture::Shown() const {
-    if (!_object.Exists()) Upload();
+    if (!_object.Exists() || _sending) Upload(false);
     return _shown;
 }
 
+void Texture::SetLargestTarget(glm::ivec2 size) {
+    largestWidth = size.x;
+    largestHeight = size.y;
+}
+
 void Texture::Bind(int unit, bool reduced) const {
+    // Glyphs are made at the size at which they are drawn, so a sheet of them is drawn smaller only while a text
+    // scales in or out; making its levels anew for each glyph added would stall those very frames.
+    reduced &= _coverage.empty();
+    // Writing into a sheet that the frame has drawn from would wait for all that is drawn so far; a new sheet, sent
+    // whole, waits for nothing.
+    if (_changedTop < _changedBottom) _object.Release();
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (!_object.Exists()) Upload();
+    if (_object.Exists() && !_sending && _decoding && _decoding->IsDone()) {
+        // The levels asked for below.
+        glBindTexture(GL_TEXTURE_2D, _object.Name());
+        StartSending(std::exchange(_decoding, nullptr)->Take());
+    }
+    if (!_object.Exists() || _sending) Upload(reduced);
     glBindTexture(GL_TEXTURE_2D, _object.Name());
     if (_changedTop < _changedBottom) UploadCoverageRows();
-    if (reduced && !_hasLevels) {
+    if (!reduced || _hasLevels) _reducedSince.reset();
+    if (reduced && !_hasLevels && !_file.empty() && levelsAtOnce == 0) {
+        // A software renderer takes a frame's time to make them, so a worker does; and only for a picture that stays
+        // reduced, not one that scales in or out. Until then it is drawn as it is.
+        if (!_reducedSince) _reducedSince = framesDrawn;
+        if (framesDrawn - *_reducedSince >= FramesBeforeLevels) AskForLevels();
+        reduced = false;
+    } else if (reduced && !_hasLevels) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
         glGenerateMipmap(GL_TEXTURE_2D);
         _hasLevels = true;
     }
     glBindSampler(unit, SamplerFor(_repeats, reduced));
 }
 
-void Texture::Upload() const {
+void Texture::Upload(bool reduced) const {
+    if (_sending) {
+        // Begun ahead of need: the rest is sent now.
+        glBindTexture(GL_TEXTURE_2D, _object.Name());
+        size_t all = SIZE_MAX;
+        SendRows(all);
+        return;
+    }
     _object.Create();
     _hasLevels = false;
     glBindTexture(GL_TEXTURE_2D, _object.Name());
-    if (_coverage.empty()) return UploadPicture();
+    if (_coverage.empty()) return UploadPicture(reduced);
 
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _width, _height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
@@ -258,26 +362,43 @@ void Texture::Upload() const {
     _changedBottom = _height;
 }
 
-void Texture::Prepare() const {
+void Texture::Prepare(bool reduced) const {
     if (_file.empty() || _object.Exists() || _decoding) return;
-    _decoding = std::make_shared<Decoding>(_file);
+    _decoding = std::make_shared<Decoding>(_file, _held, reduced);
+    Decoders::Instance().Add(_decoding);
+}
+
+void Texture::CountFrame() {
+    ++framesDrawn;
+}
+
+Texture::LevelsAtOnce::LevelsAtOnce() {
+    ++levelsAtOnce;
+}
+
+Texture::LevelsAtOnce::~LevelsAtOnce() {
+    --levelsAtOnce;
+}
+
+void Texture::AskForLevels() const {
+    if (_decoding) return;
+    _decoding = std::make_shared<Decoding>(_file, _held, true);
     Decoders::Instance().Add(_decoding);
 }
 
 bool Texture::IsReady() const {
-    return _file.empty() || _object.Exists() || (_decoding && _decoding->IsDone());
+    return _file.empty() || (_object.Exists() && !_sending) || (_decoding && _decoding->IsDone()) || _sending;
 }
 
-Texture::Decoded Texture::Decode(Bitmap bitmap) {
+Texture::Decoded Texture::Decode(Bitmap bitmap, glm::ivec2 held, bool withLevels) {
     if (bitmap.Empty()) bitmap = Bitmap(1, 1);
     Decoded decoded{.isOpaque = bitmap.IsOpaque()};
-    if (!decoded.isOpaque) {
-        decoded.shown = ShownBlocks::Of(bitmap);
-        Premultiply(bitmap);
-    }
+    if (!decoded.isOpaque) Premultiply(bitmap);
+    if (held.x < bitmap.Width() || held.y < bitmap.Height()) bitmap = Reduced(bitmap, glm::min(held, Size(bitmap)));
+    if (!decoded.isOpaque) decoded.shown = ShownBlocks::Of(bitmap);
     // The levels are made here, because a software renderer takes a whole frame's time to make them.
     decoded.levels.push_back(std::move(bitmap));
-    while (decoded.levels.back().Width() > 1 || decoded.levels.back().Height() > 1)
+    while (withLevels && (decoded.levels.back().Width() > 1 || decoded.levels.back().Height() > 1))
         decoded.levels.push_back(NextLevel(decoded.levels.back()));
     return decoded;
 }
@@ -290,23 +411,64 @@ Texture::DecodingPause::~DecodingPause() {
     Decoders::Instance().Pause(-1);
 }
 
-void Texture::UploadPicture() const {
-    Decoded decoded = _decoding ? std::exchange(_decoding, nullptr)->Take() : Decode(ToBitmap());
+void Texture::UploadPicture(bool reduced) const {
+    StartSending(_decoding ? std::exchange(_decoding, nullptr)->Take() : Decode(ToBitmap(), _held, reduced));
+    size_t all = SIZE_MAX;
+    SendRows(all);
+}
+
+void Texture::StartSending(Decoded decoded) const {
     _isOpaque = decoded.isOpaque;
     _shown = std::move(decoded.shown);
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    size_t first = 0;
-    while (first + 1 < decoded.levels.size() &&
-           std::max(decoded.levels[first].Width(), decoded.levels[first].Height()) > std::max(largest, 1)) {
-        ++first;
+    while (decoded.levels.size() > 1 &&
+           std::max(decoded.levels[0].Width(), decoded.levels[0].Height()) > std::max(largest, 1)) {
+        decoded.levels.erase(decoded.levels.begin());
     }
-    for (size_t level = first; level < decoded.levels.size(); ++level) {
+    _hasLevels = decoded.levels.size() > 1;
+    // Otherwise room would be made for levels that may never be drawn.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, _hasLevels ? 1000 : 0);
+    for (size_t level = 0; level < decoded.levels.size(); ++level) {
         const Bitmap& bitmap = decoded.levels[level];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level - first), GL_RGBA8, bitmap.Width(), bitmap.Height(), 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
     }
-    _hasLevels = true;
+    _sending = std::make_unique<Sending>(Sending{.levels = std::move(decoded.levels)});
+}
+
+bool Texture::SendRows(size_t& pixels) const {
+    while (_sending && pixels > 0) {
+        Sending& sending = *_sending;
+        const Bitmap& bitmap = sending.levels[sending.level];
+        const int rows = static_cast<int>(std::clamp<size_t>(pixels / static_cast<size_t>(bitmap.Width()), 1,
+                                                             static_cast<size_t>(bitmap.Height() - sending.row)));
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(sending.level), 0, sending.row, bitmap.Width(), rows, GL_RGBA,
+                        GL_UNSIGNED_BYTE, &bitmap.At(0, sending.row));
+        pixels -= std::min(pixels, static_cast<size_t>(rows) * bitmap.Width());
+        sending.row += rows;
+        if (sending.row < bitmap.Height()) continue;
+        sending.row = 0;
+        // The decoded copy goes as soon as the texture has it all.
+        if (++sending.level == sending.levels.size()) _sending.reset();
+    }
+    return !_sending;
+}
+
+bool Texture::IsSent() const {
+    return !_coverage.empty() || _file.empty() || (_object.Exists() && !_sending);
+}
+
+bool Texture::SendAhead(size_t& pixels) const {
+    if (IsSent()) return true;
+    if (!_object.Exists()) {
+        if (!_decoding || !_decoding->IsDone()) return false;
+        _object.Create();
+        glBindTexture(GL_TEXTURE_2D, _object.Name());
+        StartSending(std::exchange(_decoding, nullptr)->Take());
+    }
+    glBindTexture(GL_TEXTURE_2D, _object.Name());
+    return SendRows(pixels);
 }
 
 void Texture::UploadCoverageRows() const {

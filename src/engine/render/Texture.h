@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct ShownBlocks {
 /// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.
 class Texture : public Counted<Texture> {
 public:
+    /// Drawn at more texels a pixel than this, a picture is sampled from its smaller levels.
+    static constexpr float MostTexelsPerPixel = 3;
+
     /// The file `<path>.png`; null when it is missing or no picture.
     static std::shared_ptr<Texture> Load(AssetSource& source, const std::string& path);
     /// From the bytes of a PNG or JPEG file; null when the header is damaged. Damage further in draws as nothing.
@@ -43,8 +47,14 @@ public:
     /// A transparent sheet of one byte a pixel, drawn as white of that coverage: for glyphs.
     static std::shared_ptr<Texture> ForCoverage(int width, int height);
 
+    /// The picture's own size, which sprites are cut from.
     int Width() const { return _width; }
     int Height() const { return _height; }
+    /// The size at which it is held: smaller than its own where less covers the largest target.
+    glm::ivec2 HeldSize() const { return _held; }
+    /// The largest that anything is drawn into: the screen, or a picture taken of it. A picture made after this, and
+    /// larger than it takes to cover it, is held at the size that just covers it. Nothing is reduced while it is zero.
+    static void SetLargestTarget(glm::ivec2 size);
     /// The picture's pixels; empty for a coverage sheet or a damaged file.
     Bitmap ToBitmap() const;
     /// Overwrites a block of a coverage sheet with `height` rows of `width` bytes, the top one first.
@@ -53,8 +63,9 @@ public:
     void SetRepeats(bool repeats) { _repeats = repeats; }
     bool Repeats() const { return _repeats; }
 
-    /// Starts decoding the picture, with its smaller levels, on a worker. Nothing unless it is still to be decoded.
-    void Prepare() const;
+    /// Starts decoding the picture on a worker, with its smaller levels when it is to be drawn reduced. Nothing
+    /// unless it is still to be decoded.
+    void Prepare(bool reduced = false) const;
     /// Whether drawing it would not decode it: it has been sent, its decoding has ended, or it needs none.
     bool IsReady() const;
     /// For tests: while one lasts, the workers start on nothing, and what was to be prepared is decoded when drawn.
@@ -66,6 +77,27 @@ public:
         DecodingPause& operator=(const DecodingPause&) = delete;
     };
 
+    /// Sends at most `pixels` more of a picture that has been prepared, without waiting for its decoding, and takes
+    /// what it sent from `pixels`: true once it is all sent (or there is nothing to send), false while its decoding
+    /// goes on or rows are left. Drawing it meanwhile sends the rest at once.
+    bool SendAhead(size_t& pixels) const;
+    /// Whether drawing it would neither decode nor send anything.
+    bool IsSent() const;
+
+    /// While one lasts, a picture drawn reduced before a worker has made its smaller levels has them made at once:
+    /// for pictures taken of the screen, which are seen just as they are drawn. Otherwise it is drawn as it is until
+    /// the worker is done.
+    class LevelsAtOnce {
+    public:
+        LevelsAtOnce();
+        ~LevelsAtOnce();
+        LevelsAtOnce(const LevelsAtOnce&) = delete;
+        LevelsAtOnce& operator=(const LevelsAtOnce&) = delete;
+    };
+
+    /// For the renderer, at the start of each frame.
+    static void CountFrame();
+
     /// For the renderer: puts the texture, premultiplied, on a texture unit. `reduced` adds its smaller levels.
     void Bind(int unit, bool reduced) const;
     /// For the renderer: whether no pixel is transparent. It decodes the picture.
@@ -74,25 +106,38 @@ public:
     const ShownBlocks& Shown() const;
 
 private:
-    /// A picture ready to be sent: premultiplied, with all its levels.
+    /// A picture ready to be sent: premultiplied, at the size at which it is held.
     struct Decoded {
-        /// From the full size down to one pixel.
+        /// From the size at which it is held, down to one pixel where it is drawn reduced; otherwise that size alone.
         std::vector<Bitmap> levels;
         bool isOpaque = false;
         ShownBlocks shown;
     };
     class Decoding;
     class Decoders;
+    /// A picture that is being sent a few rows at a time.
+    struct Sending {
+        std::vector<Bitmap> levels;
+        size_t level = 0;
+        int row = 0;
+    };
 
-    Texture(int width, int height) : _width(width), _height(height) {}
+    Texture(int width, int height);
     /// Safe on any thread.
-    static Decoded Decode(Bitmap bitmap);
+    static Decoded Decode(Bitmap bitmap, glm::ivec2 held, bool withLevels);
 
-    void Upload() const;
-    void UploadPicture() const;
+    void Upload(bool reduced) const;
+    void UploadPicture(bool reduced) const;
+    /// Decodes the picture again, with its smaller levels, on a worker; the next drawing after that sends them.
+    void AskForLevels() const;
+    /// Makes room for each level in the bound texture, to be filled by `SendRows`.
+    void StartSending(Decoded decoded) const;
+    /// Sends about `pixels` more into the bound texture; true once it has all.
+    bool SendRows(size_t& pixels) const;
     void UploadCoverageRows() const;
 
     int _width, _height;
+    glm::ivec2 _held;
     bool _repeats = false;
     // Exactly one of these three holds the pixels.
     std::string _file;
@@ -101,10 +146,13 @@ private:
 
     /// From `Prepare` until the picture is sent.
     mutable std::shared_ptr<Decoding> _decoding;
+    mutable std::unique_ptr<Sending> _sending;
     mutable ShownBlocks _shown;
     mutable GlObject _object{GlObject::Kind::Texture};
     mutable int _changedTop = 0, _changedBottom = 0;
     mutable bool _isOpaque = false, _hasLevels = false;
+    /// The frame since which it has been drawn reduced without its smaller levels.
+    mutable std::optional<int64_t> _reducedSince;
 };
 
 }  // namespace Engine

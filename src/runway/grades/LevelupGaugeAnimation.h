@@ -3,9 +3,14 @@
 #include "core/CommonBehaviour.h"
 #include "engine/tween/Curve.h"
 
+namespace Engine {
+class Image;
+}
+
 namespace Lumo {
 
-/// A shine that crosses a gauge again and again, swelling and shrinking on its way.
+/// A shine that crosses the filled part of a gauge again and again, swelling and shrinking on its way. An empty gauge
+/// does not shine.
 class LevelupGaugeAnimation : public CommonBehaviour {
 protected:
     void OnCreated() override;
@@ -14,6 +19,8 @@ protected:
 private:
     /// The shine, at first as wide as the gauge. By default its own rectangle.
     Ref<WidgetRect> _rectTransform;
+    /// The gauge's fill, as wide as the shine's rectangle. Without it the shine crosses the whole rectangle.
+    Ref<Image> _fillImage;
     /// Crossings a second.
     float _speed = 1.1f;
 

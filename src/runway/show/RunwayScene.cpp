@@ -3,7 +3,7 @@
 #include "core/Waits.h"
 #include "core/scene/SceneLoader.h"
 #include "data/settings/OptionDataManager.h"
-#include "delivery/bundles/ResourceLoad.h"
+#include "delivery/bundles/TitleMusic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
@@ -76,13 +76,8 @@ void RunwayScene::OnDestroyed() {
 }
 
 void RunwayScene::RestoreMainMusic() {
-    const std::string path = std::string(SoundManager::SOUND_RESOUCE_PATH) + SoundManager::BGM_PATH;
-    const SoundManager::Clip downloaded = ResourceLoad::Load<AudioClip>(SoundManager::SOUND_BUNDLE_PATH, path, false);
-    AudioSource& music = SoundManager::Instance().GlobalBGM();
-    music.SetClip(downloaded ? downloaded : SoundManager::Instance().GetAudioClip(FXSound::BGM));
-    music.SetLoop(true);
-    music.SetVolume(OptionDataManager::Instance().BGMVolume());
-    music.Play();
+    SoundManager::Instance().GlobalBGM().SetVolume(OptionDataManager::Instance().BGMVolume());
+    PlayTitleMusic();
 }
 
 }  // namespace Lumo

@@ -70,8 +70,16 @@ void MainMenuScene::DressAvatar() {
 
     LocalCharacter outfit{.SkinColorIndex = DefaultSkinIndex};
     if (hasMainAvatar || saved) outfit = saved ? *saved : characters.MainUserAvatar;
-    Avatars().SetCharacterDecoration(newest, gender, outfit.PartsList.empty(), _avatarTransform, outfit.SkinColorIndex,
-                                     outfit.PartsList, 0, false, true, saved != nullptr);
+    Avatars().SetCharacterDecoration({.characterIndex = newest,
+                                      .gender = gender,
+                                      .isDefaultParts = outfit.PartsList.empty(),
+                                      .mainmenuAvatarTransform = _avatarTransform,
+                                      .skinColorIndex = outfit.SkinColorIndex,
+                                      .partsList = outfit.PartsList,
+                                      .motionIndex = 0,
+                                      .springActive = false,
+                                      .isBlinlEye = true,
+                                      .isAlwaysChangeAvatar = saved != nullptr});
     if (!hasMainAvatar) characters.MainUserAvatar = rig->AsCharacter(-1);
 
     CommonUtility::InvokeDelay([rig] { rig->SpringDynamics().SetSimulating(true); }, SpringDelay, rig);

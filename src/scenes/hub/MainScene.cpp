@@ -121,7 +121,10 @@ void MainScene::PushProcess() {
 
 void MainScene::SetNotifycation() {
     LocalNotificationUtility::CancelAll();
-    if (OptionDataManager::Instance().IsLocalPushState()) StartRoutine(LocalNotificationUtility::SetNotification());
+    if (!OptionDataManager::Instance().IsLocalPushState()) return;
+    StartRoutine(LocalNotificationUtility::SetNotification());
+    // Cancelling took the reminder of a free show that still rests.
+    LocalNotificationUtility::SetFreeShowNotification();
 }
 
 Routine MainScene::CheckNewMarkProcess() {

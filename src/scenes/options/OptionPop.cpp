@@ -80,7 +80,9 @@ void OptionPop::OnClickFxSound() {
 void OptionPop::OnClickLocalPush() {
     SetLocalPush(!Settings().IsLocalPushState());
     LocalNotificationUtility::CancelAll();
-    if (Settings().IsLocalPushState()) StartRoutine(LocalNotificationUtility::SetNotification());
+    if (!Settings().IsLocalPushState()) return;
+    StartRoutine(LocalNotificationUtility::SetNotification());
+    LocalNotificationUtility::SetFreeShowNotification();
 }
 
 void OptionPop::OnClickLanguagePop() {

@@ -1,12 +1,10 @@
 #include "scenes/start/TitleScene.h"
 
 #include "core/Waits.h"
-#include "core/sound/SoundManager.h"
 #include "data/text/LanguageUtility.h"
 #include "delivery/analytics/AnalyticsEventLog.h"
-#include "delivery/bundles/ResourceLoad.h"
+#include "delivery/bundles/TitleMusic.h"
 #include "delivery/login/LoginManager.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/reflect/Describe.h"
 #include "platform/Device.h"
 #include "scenes/promotion/AppRecommendIcon.h"
@@ -17,19 +15,6 @@
 #include "ui/messages/LoadingBlockUtility.h"
 
 namespace Lumo {
-namespace {
-
-void PlayTitleMusic() {
-    SoundManager& sound = SoundManager::Instance();
-    const auto downloaded = ResourceLoad::Load<AudioClip>(
-        SoundManager::SOUND_BUNDLE_PATH, std::string(SoundManager::SOUND_BUNDLE_PATH) + SoundManager::BGM_PATH, false);
-    AudioSource& music = sound.GlobalBGM();
-    music.SetClip(downloaded ? downloaded : sound.GetAudioClip(FXSound::BGM));
-    music.SetLoop(true);
-    music.Play();
-}
-
-}  // namespace
 
 DESCRIBE(TitleScene, SceneBase) {
     MEMBERS(_appearDisappearObject, _startUIGroup, _appRecommend, _appIconMinScale, _appIconMaxScale,
@@ -90,6 +75,8 @@ Routine TitleScene::Explain(std::string textKey, std::function<void()> answer, b
 }
 
 void TitleScene::StartLoadingBlock() {
+    // Offline the start button already shows, and a tap on it must not be swallowed: the sign-in goes on behind it.
+    if (LoginManager::Instance().ValidGameStart()) return;
     _isLoadingCompleted = false;
     LoadingBlockUtility::Loading(&GetNode(), {[this] { return _isLoadingCompleted; }});
 }

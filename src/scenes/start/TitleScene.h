@@ -29,6 +29,7 @@ private:
     /// Shows a text in the permission pop-up until it is closed. Either button runs `answer`.
     Routine Explain(std::string textKey, std::function<void()> answer, bool exitButton);
 
+    /// Holds input over the sign-in until the sequence ends, unless the start button already shows.
     void StartLoadingBlock();
     void EndLoginBlock() { _isLoadingCompleted = true; }
 

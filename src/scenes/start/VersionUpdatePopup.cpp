@@ -1,5 +1,6 @@
 #include "scenes/start/VersionUpdatePopup.h"
 
+#include "core/scene/SceneBase.h"
 #include "engine/reflect/Describe.h"
 
 namespace Lumo {
@@ -11,6 +12,11 @@ DESCRIBE(VersionUpdatePopup, PopUp) {
 void VersionUpdatePopup::OpenPop(std::function<void()> confirm) {
     Confirm = std::move(confirm);
     Show();
+}
+
+void VersionUpdatePopup::ClosePopUp(bool isUnconditional) {
+    if (isUnconditional) return ClosePop();
+    if (SceneBase::Uses.askToQuit) SceneBase::Uses.askToQuit();
 }
 
 void VersionUpdatePopup::OnClickConfirm() {

@@ -42,7 +42,7 @@ void CustomBGController::OpenController(int index, const std::shared_ptr<Sprite>
     _customBGIndex = index;
     ChangePaintButtonState(false);
     _customBGController->SetCustomBG(picture);
-    SetVisible(true);
+    ShowAtOnce();
     _captureCustomBGGroup->SetActive(true);
 }
 

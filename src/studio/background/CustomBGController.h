@@ -16,14 +16,14 @@ namespace Lumo {
 class BGColorScrollController;
 class CustomBGMoveAndScaleController;
 
-/// The editor that makes a background of a picked picture. It stays off the pop-up stack: only its buttons close it.
+/// The editor that makes a background of a picked picture. The back key does what its back button does.
 class CustomBGController : public SceneSingleton<CustomBGController, PopUp> {
 public:
     /// `index` is what the background will be saved under.
     void OpenController(int index, const std::shared_ptr<Sprite>& picture);
     /// Also brings the studio's controls back.
     void CloseController();
-    void ClosePopUp(bool) override {}
+    void ClosePopUp(bool) override { OnClickBackBtn(); }
     /// Saves what the screen shows of the picture, puts that on the stage, and closes.
     void CaptureCustomBG();
     /// There is nothing to paint while the picture covers the whole screen.

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/input/Pointers.h"
+#include "ui/drag/DragBounds.h"
 #include "ui/layout/RectExtensions.h"
 
 namespace Lumo {
@@ -13,10 +14,6 @@ namespace Lumo {
 namespace {
 
 constexpr float ScalePerPixel = 0.01f;
-
-bool Contains(const WidgetRect& area, Vec3 point) {
-    return RectExtensions::WorldRectStratch(area).Contains(Vec2(point));
-}
 
 }  // namespace
 
@@ -65,11 +62,8 @@ void CustomBGMoveAndScaleController::Grab(const PointerEvent& event) {
 void CustomBGMoveAndScaleController::Move(const PointerEvent& event) {
     if (!Follow(event)) return;
     const Vec3 to = _globalMousePos - _offSetPos;
-    const bool hasStrayed =
-        _outsideOverlapsObject && !RectExtensions::OverlapsStratch(*_outsideOverlapsObject, *_checkRect);
-    const bool mayMove = hasStrayed ? Contains(*_outsideOverlapsObject, _globalMousePos)
-                                    : !_outsideCheckObject || Contains(*_outsideCheckObject, to);
-    if (!mayMove) return;
+    const DragBounds bounds{_outsideCheckObject.Get(), _outsideOverlapsObject.Get()};
+    if (!bounds.MayMove(*_checkRect, to, _globalMousePos)) return;
     _checkRect->GetNode().SetPosition(to);
     _customBG->GetNode().SetPosition(to);
 }

@@ -97,9 +97,16 @@ Routine PhotoStudioMenuScene::InitMenu() {
 void PhotoStudioMenuScene::Pose(const LocalCharacter& character, bool isDefaultParts, Node* stand,
                                 bool isAlwaysChangeAvatar) {
     const auto avatars = MainSceneAvatarController::Instance();
-    avatars->SetCharacterDecoration(character.CharacterIndex, character.Gender, isDefaultParts, stand,
-                                    character.SkinColorIndex, character.PartsList, 0, false, true,
-                                    isAlwaysChangeAvatar);
+    avatars->SetCharacterDecoration({.characterIndex = character.CharacterIndex,
+                                     .gender = character.Gender,
+                                     .isDefaultParts = isDefaultParts,
+                                     .mainmenuAvatarTransform = stand,
+                                     .skinColorIndex = character.SkinColorIndex,
+                                     .partsList = character.PartsList,
+                                     .motionIndex = 0,
+                                     .springActive = false,
+                                     .isBlinlEye = true,
+                                     .isAlwaysChangeAvatar = isAlwaysChangeAvatar});
     AvatarController* rig = avatars->Avatar();
     if (rig) CommonUtility::Invoke([rig] { rig->AvatarAnimation().Stop(); }, FramesUntilStill, rig);
 }
@@ -121,10 +128,7 @@ void PhotoStudioMenuScene::ShowStudio(bool show) {
 }
 
 void PhotoStudioMenuScene::ClearStage() {
-    if (const auto items = DecorationUIListController::Instance()) {
-        items->DeleteItemAll();
-        items->InitCreatePosition();
-    }
+    if (const auto items = DecorationUIListController::Instance()) items->DeleteItemAll();
     const auto background = DecorationBGController::Instance();
     if (std::exchange(_holdsStage, false) && background) background->PhotoStudioOutBg();
 }

@@ -6,14 +6,6 @@
 
 namespace Lumo {
 
-namespace {
-
-bool Contains(const WidgetRect& rect, Vec3 position) {
-    return RectExtensions::WorldRectStratch(rect).Contains(Vec2(position));
-}
-
-}  // namespace
-
 DESCRIBE(PhotoStudioObject, CommonBehaviour) {
     MEMBERS(_deleteArea, _rotateGroup, _scaleGroup, _deleteAreaImageRect, _outSideRect, _outSideOverlapsRect,
             _deleteAreaImage, _deleteIconImage, _defaultBGColor, _insideBGColor);
@@ -44,19 +36,7 @@ void PhotoStudioObject::SetInside(bool isInside) {
 }
 
 bool PhotoStudioObject::CheckInsideDeleteImage(Vec3 position) const {
-    return Contains(*_deleteAreaImageRect, position);
-}
-
-bool PhotoStudioObject::CheckOutSideRect(Vec3 position) const {
-    return !Contains(*_outSideRect, position);
-}
-
-bool PhotoStudioObject::CheckOutsideOverlaps(Vec3 position) const {
-    return !Contains(*_outSideOverlapsRect, position);
-}
-
-WidgetRect* PhotoStudioObject::OutsideOverlapsObject() const {
-    return _outSideOverlapsRect;
+    return RectExtensions::ContainsStratch(*_deleteAreaImageRect, position);
 }
 
 }  // namespace Lumo

@@ -18,9 +18,9 @@ public:
 
     void SetInside(bool isInside) override;
     bool CheckInsideDeleteImage(Vec3 position) const override;
-    bool CheckOutSideRect(Vec3 position) const override;
-    bool CheckOutsideOverlaps(Vec3 position) const override;
-    WidgetRect* OutsideOverlapsObject() const override;
+    DragBounds Bounds() const override { return {_outSideRect.Get(), OutsideOverlapsObject()}; }
+    /// What a dragged thing must go on touching.
+    WidgetRect* OutsideOverlapsObject() const { return _outSideOverlapsRect.Get(); }
 
 protected:
     void OnCreated() override;

@@ -29,6 +29,11 @@ LocalCustomBGData& CustomBackgrounds() {
     return OffLineDataManager::Instance().CustomBGInfo();
 }
 
+/// A number that no saved setup names either: loading one whose picture was deleted must not show another.
+int NextCustomBGIndex() {
+    return CustomBackgrounds().GetNextMinIndex(OffLineDataManager::Instance().DecorationInfo().CustomBGIndices());
+}
+
 }  // namespace
 
 DESCRIBE(PhotoStudioBgScrollController, TableViewControllerBase) {
@@ -150,7 +155,7 @@ void PhotoStudioBgScrollItemUI::OnClickImportImage() {
     const auto edit = [showControls](Bitmap picture, float, float) {
         const auto editor = CustomBGController::Instance();
         if (!editor || picture.Empty()) return showControls();
-        editor->OpenController(CustomBackgrounds().GetNextMinIndex(), Sprite::FromBitmap(std::move(picture)));
+        editor->OpenController(NextCustomBGIndex(), Sprite::FromBitmap(std::move(picture)));
     };
     const auto fail = [showControls](const std::string&) {
         MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("MAIN_BG_IMAGE_FAIL"), showControls,
@@ -163,6 +168,7 @@ void PhotoStudioBgScrollItemUI::OnClickDeleteCustomBg() {
     const auto remove = [index = _currentItemData.customBgIndex] {
         CustomBackgrounds().DeleteCustomBGData(index);
         OffLineDataManager::Instance().SaveCustomBGInfoData();
+        if (const auto stage = DecorationBGController::Instance()) stage->ForgetCustomBG(index);
         if (const auto list = PhotoStudioBgScrollController::Instance()) list->LoadData();
     };
     MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("MAIN_BG_MSG_DELETE"), remove);

@@ -3,6 +3,7 @@
 #include "avatar/MainSceneAvatarController.h"
 #include "data/ConstantUtility.h"
 #include "data/saves/OffLineDataManager.h"
+#include "data/saves/StoredPicture.h"
 #include "data/text/LanguageUtility.h"
 #include "studio/page/PhotoStudioMenuScene.h"
 #include "studio/stage/DecorationBGController.h"
@@ -63,7 +64,7 @@ void StudioSetups::Save(Avatar avatar, std::function<void()> saved) {
                            bool success, const std::string& error) {
         isSaving = false;
         if (!success) return MessageBoxUtility::MessageBoxConfirm(error);
-        if (!background) return CaptureScreenShotUtility::RemoveScreenShotImage(index);
+        if (!background) return PictureFiles::RemoveScreenShotImage(index);
         Record().AddDecorationData(index, background->BGItemIndex(), background->IsCustomBG(), PlacedItems(),
                                    avatar == Avatar::With ? PosedAvatar() : std::nullopt);
         Record().LoadDecorationThumbnail(index);

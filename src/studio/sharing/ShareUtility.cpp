@@ -3,6 +3,7 @@
 #include "avatar/MainSceneAvatarController.h"
 #include "core/CommonUtility.h"
 #include "data/text/LanguageUtility.h"
+#include "engine/Console.h"
 #include "platform/Device.h"
 #include "ui/capture/CaptureScreenShotUtility.h"
 #include "ui/hub/Hub.h"
@@ -15,6 +16,13 @@ namespace {
 /// In seconds; the flash has faded by then.
 constexpr float ShareDelay = 0.3f;
 
+/// A capture that failed is told to the player in her or his language; what failed, often a path and the system's
+/// own words, goes to the log.
+void ReportFailure(const std::string& error) {
+    Console::Warning("The photo was not saved: " + error);
+    MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("STUDIO_PHOTO_NOT_SAVED"));
+}
+
 /// The callback for a capture that is about to start. The doll does not blink until it has reported.
 CaptureScreenShotUtility::Callback AfterCapture(std::function<void()> succeeded) {
     const auto avatars = MainSceneAvatarController::Instance();
@@ -22,7 +30,7 @@ CaptureScreenShotUtility::Callback AfterCapture(std::function<void()> succeeded)
     if (rig) rig->HoldEyesOpen(true);
     return [rig, succeeded = std::move(succeeded)](bool success, const std::string& error) {
         if (rig) rig->HoldEyesOpen(false);
-        success ? succeeded() : MessageBoxUtility::MessageBoxConfirm(error);
+        success ? succeeded() : ReportFailure(error);
     };
 }
 

@@ -58,6 +58,14 @@ void DecorationBGController::PhotoStudioOutBg() {
     if (const auto pattern = BackgroundPatten::Instance()) pattern->PlayPatten(true);
 }
 
+void DecorationBGController::ForgetCustomBG(int index) {
+    if (_isCustomBG && _itemIndex == index) ShowMainBG();
+}
+
+void DecorationBGController::OnRectChanged() {
+    if (_isCustomBG || _itemIndex != 0) SetBG(_itemIndex, _isCustomBG);
+}
+
 void DecorationBGController::ShowMainBG() {
     InitBG();
     _defaultBGImage->SetSprite(_mainbgSprite);

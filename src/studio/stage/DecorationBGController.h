@@ -20,6 +20,8 @@ public:
     void InitBG();
     /// Gives the hub its background and its pattern back.
     void PhotoStudioOutBg();
+    /// The main background in place of custom background `index`, when the stage shows that one.
+    void ForgetCustomBG(int index);
 
     /// 0 for the main background.
     int BGItemIndex() const { return _itemIndex; }
@@ -27,6 +29,8 @@ public:
 
 protected:
     void OnCreated() override;
+    /// The chosen picture covers the stage again when the window takes another shape.
+    void OnRectChanged() override;
 
 private:
     void ShowMainBG();

@@ -41,6 +41,10 @@ Vec3 DecorationUIItemController::Scale() const {
     return DragMoveObject->GetNode().LocalScale();
 }
 
+const WidgetRect& DecorationUIItemController::PictureRect() const {
+    return _itemImage->GetRect();
+}
+
 TextField& DecorationUIItemController::SpeechBubbleInputField() const {
     return *_inputField;
 }

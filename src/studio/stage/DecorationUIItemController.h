@@ -29,6 +29,8 @@ public:
     Text& SpeechBubbleRealText() const;
     const std::string& SpeechBubbleText() const;
     void SetSpeechBubbleText(const std::string& text);
+    /// The picture as it shows, which is what the item covers of the stage.
+    const WidgetRect& PictureRect() const;
 
     /// Shows the item's picture at its own size. From the next frame on that is the touch area too.
     void SetItem(int itemIndex, int objectIndex);

@@ -9,22 +9,12 @@
 
 namespace Lumo {
 
-DESCRIBE(DecorationItemCreatePosition, CommonBehaviour) {
-    MEMBERS(_createDefaultPosition, _createAddPosition);
-}
-
-Vec3 DecorationItemCreatePosition::NetxtPosition() {
-    const Vec3 position = CurrentCreatePosition();
-    _createPos += _createAddPosition;
-    return position;
-}
-
 DESCRIBE(DecorationUIListController, CommonBehaviour) {
     MEMBERS(_objectParent, _objectMaxCount, _createPosition);
 }
 
 void DecorationUIListController::AddUIItem(int itemIndex) {
-    if (const DecorationItemCSVData* row = Admit(itemIndex)) Place(*row, _createPosition->NetxtPosition());
+    if (const DecorationItemCSVData* row = Admit(itemIndex)) Place(*row, std::nullopt);
 }
 
 void DecorationUIListController::AddUIItem(int itemIndex, Vec3 position, Vec3 scale, const std::string& text) {
@@ -44,15 +34,22 @@ const DecorationItemCSVData* DecorationUIListController::Admit(int itemIndex) co
     return row && IsPlaceable(row->ItemType) ? row : nullptr;
 }
 
-DecorationUIItemController& DecorationUIListController::Place(const DecorationItemCSVData& row, Vec3 position) {
+DecorationUIItemController& DecorationUIListController::Place(const DecorationItemCSVData& row,
+                                                              const std::optional<Vec3>& saved) {
     DecorationUIItemController& item = *DecorationItemManager::Instance()->GetDecorationUIItem()->Value();
     item.SetItem(row.Index, UIItemCount());
     item.SetTextArea(row);
     _uiItemList.emplace_back(&item);
     item.SetDragSize(row.ObjectDragSizeX, row.ObjectDragSizeY);
-    item.SetParent(_objectParent, position);
+    item.SetParent(_objectParent, saved ? *saved : SpawnPosition(item));
     item.GetNode().SetActive(true);
     return item;
+}
+
+Vec3 DecorationUIListController::SpawnPosition(const DecorationUIItemController& item) const {
+    if (!_objectParent) return _createPosition->CurrentCreatePosition();
+    const std::span<const Ref<DecorationUIItemController>> others(_uiItemList.data(), _uiItemList.size() - 1);
+    return _createPosition->NetxtPosition(item, *_objectParent, others);
 }
 
 void DecorationUIListController::DeleteIndex(const DecorationUIItemController& item) {

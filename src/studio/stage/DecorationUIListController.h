@@ -1,41 +1,28 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Singletons.h"
+#include "studio/stage/DecorationItemCreatePosition.h"
 
 namespace Lumo {
 
 class DecorationUIItemController;
 struct DecorationItemCSVData;
 
-/// Where new items land: each one a step further than the last.
-class DecorationItemCreatePosition : public CommonBehaviour {
-public:
-    Vec3 CurrentCreatePosition() const { return _createDefaultPosition + _createPos; }
-    /// Gives the current position and steps on.
-    Vec3 NetxtPosition();
-    void InitializeCreatePosition() { _createPos = Vec3(0); }
-
-private:
-    Vec3 _createDefaultPosition{0}, _createAddPosition{0};
-    Vec3 _createPos{0};
-
-    REFLECTED(DecorationItemCreatePosition)
-};
-
 /// The stickers and speech bubbles that are on the stage.
 class DecorationUIListController : public SceneSingleton<DecorationUIListController> {
 public:
-    /// Places a new item, or tells the player that the stage is full. An index of anything else is ignored.
+    /// Places a new item where it covers least, or tells the player that the stage is full. An index of anything else
+    /// is ignored.
     void AddUIItem(int itemIndex);
     /// The same for an item of a saved setup.
     void AddUIItem(int itemIndex, Vec3 position, Vec3 scale, const std::string& text);
     /// Only takes it off the list.
     void DeleteIndex(const DecorationUIItemController& item);
     void DeleteItemAll();
-    void InitCreatePosition() { _createPosition->InitializeCreatePosition(); }
 
     /// In the order they were placed.
     const std::vector<Ref<DecorationUIItemController>>& UIItemList() const { return _uiItemList; }
@@ -44,7 +31,10 @@ public:
 private:
     /// Null when the item is refused.
     const DecorationItemCSVData* Admit(int itemIndex) const;
-    DecorationUIItemController& Place(const DecorationItemCSVData& row, Vec3 position);
+    /// At the saved position, or else where the spawn positions put it.
+    DecorationUIItemController& Place(const DecorationItemCSVData& row, const std::optional<Vec3>& saved);
+    /// For the item that was listed last, among those before it.
+    Vec3 SpawnPosition(const DecorationUIItemController& item) const;
 
     Ref<Node> _objectParent;
     float _objectMaxCount = 50;

@@ -109,6 +109,24 @@ Destination ToFile(const Service::Path& path) {
     };
 }
 
+/// A saved scene's thumbnail is square, and the stage is as tall as a portrait screen. So the whole width of the stage
+/// is shot at the thumbnail's width, and the square is cut from near its top, where the doll's head and most stickers
+/// are; the rest of it shows the doll down to her or his knees.
+constexpr float SceneSquareTop = 0.1f;
+
+glm::ivec2 StageAround(glm::ivec2 square) {
+    return {square.x, square.x * 16 / 9};
+}
+
+Destination SquareOf(Destination deliver) {
+    return [deliver = std::move(deliver)](const Bitmap& stage, const Service::Callback& callback) {
+        const int side = std::min(stage.Width(), stage.Height());
+        const int top =
+            std::clamp(static_cast<int>(static_cast<float>(stage.Height()) * SceneSquareTop), 0, stage.Height() - side);
+        deliver(stage.Cropped(0, top, side, side), callback);
+    };
+}
+
 void ToGallery(const Bitmap& picture, const Service::Callback& callback) {
     Service::SaveScreenShotPicture(
         picture, Service::GetScreenShotPictureFolder(), Service::GetScreenShotFileNamePicture(),
@@ -123,8 +141,7 @@ void CreateFolders() {
 }  // namespace
 
 glm::ivec2 Service::CaptureBGRect() {
-    static const glm::ivec2 size(Screen::Width(), Screen::Height());
-    return size;
+    return {Screen::Width(), Screen::Height()};
 }
 
 void Service::CaptureScreenShotPicture(Callback callback) {
@@ -138,8 +155,8 @@ void Service::CaptureScreenShotLocalCharacter(Gender gender, int slot, Callback 
 }
 
 void Service::CaptureScreenShotLocalDecoration(int screenShotIndex, Callback callback) {
-    Capture({CaptureRect, {DefaultCamera, ObjectCamera}, {}}, true, ToFile(PictureFiles::Decoration(screenShotIndex)),
-            std::move(callback));
+    Capture({StageAround(CaptureRect), {DefaultCamera, ObjectCamera}, {}}, true,
+            SquareOf(ToFile(PictureFiles::Decoration(screenShotIndex))), std::move(callback));
 }
 
 void Service::CaptureScreenShotLocalCustomBG(int index, Callback callback) {
@@ -200,24 +217,8 @@ std::string Service::GetScreenShotFileNamePicture() {
     return TimeUtility::GetCurrentTime().ToString("yyyy-MM-dd_HH-mm-ss") + ".png";
 }
 
-std::shared_ptr<Sprite> Service::GetCharacterImage(Gender gender, int slot) {
-    return StoredPicture(PictureFiles::Character(gender, slot)).Get();
-}
-
-std::shared_ptr<Sprite> Service::GetScreenShotImage(int index) {
-    return StoredPicture(PictureFiles::Decoration(index)).Get();
-}
-
 std::shared_ptr<Sprite> Service::GetCustomBGImage(int index) {
-    return StoredPicture(PictureFiles::CustomBG(index), CaptureBGRect()).Get();
-}
-
-void Service::RemoveCharacterImage(Gender gender, int slot) {
-    CommonUtility::DeleteFile(PictureFiles::Character(gender, slot));
-}
-
-void Service::RemoveScreenShotImage(int index) {
-    CommonUtility::DeleteFile(PictureFiles::Decoration(index));
+    return StoredPicture(PictureFiles::CustomBG(index)).Get();
 }
 
 }  // namespace Lumo

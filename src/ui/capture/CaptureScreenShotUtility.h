@@ -29,7 +29,8 @@ struct CaptureScreenShotUtility {
     static constexpr int NextFrame = 3;
     /// Sizes in pixels: thumbnails, the gallery picture and the shared picture.
     static constexpr glm::ivec2 CaptureRect{512, 512}, CapturePictureRect{1440, 2560}, CaptureChareRect{1440, 2560};
-    /// The screen's size when it was first asked for.
+    /// The screen's size now. A custom background is the stage as the player saw it; it is read back at whatever size
+    /// it has, since the window may have taken another since, and the stage covers itself with it.
     static glm::ivec2 CaptureBGRect();
     static constexpr const char* ScreenShotFolderPath = "Corvane2";
 
@@ -64,12 +65,8 @@ struct CaptureScreenShotUtility {
     /// Named by the present date and time.
     static std::string GetScreenShotFileNamePicture();
 
-    /// Null for a missing or damaged file, and for a background of another size than the screen.
-    static std::shared_ptr<Sprite> GetCharacterImage(Gender gender, int slot);
-    static std::shared_ptr<Sprite> GetScreenShotImage(int index);
+    /// Null for a missing or damaged file. The thumbnails are read and deleted through `PictureFiles`.
     static std::shared_ptr<Sprite> GetCustomBGImage(int index);
-    static void RemoveCharacterImage(Gender gender, int slot);
-    static void RemoveScreenShotImage(int index);
 };
 
 }  // namespace Lumo

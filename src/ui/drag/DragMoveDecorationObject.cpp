@@ -3,7 +3,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/widgets/input/Pointers.h"
 #include "ui/hub/Hub.h"
-#include "ui/layout/RectExtensions.h"
 
 namespace Lumo {
 
@@ -58,13 +57,9 @@ std::optional<Vec3> DragMoveDecorationObject::PointOf(const PointerEvent& event)
     return _dragRect ? event.WorldPointOn(_dragRect->GetNode()) : std::nullopt;
 }
 
-// What has lost touch with the limit comes back only with a finger inside it.
 bool DragMoveDecorationObject::MayMove(Vec3 to, Vec3 finger) const {
     const DragArea* area = DragArea::Current();
-    if (!area) return true;
-    const WidgetRect* limit = area->OutsideOverlapsObject();
-    const bool hasLeftLimit = limit && !RectExtensions::OverlapsStratch(*limit, *_dragRect);
-    return hasLeftLimit ? !area->CheckOutsideOverlaps(finger) : !area->CheckOutSideRect(to);
+    return !area || area->Bounds().MayMove(*_dragRect, to, finger);
 }
 
 }  // namespace Lumo

@@ -3,6 +3,7 @@
 #include "core/CommonBehaviour.h"
 #include "engine/scene/Event.h"
 #include "engine/widgets/input/PointerEvent.h"
+#include "ui/drag/DragBounds.h"
 
 namespace Lumo {
 
@@ -12,10 +13,8 @@ public:
     /// The photo studio's overlay puts itself here. Without one nothing limits a drag.
     static Ref<DragArea>& Current();
 
-    virtual bool CheckOutSideRect(Vec3 position) const = 0;
-    virtual bool CheckOutsideOverlaps(Vec3 position) const = 0;
-    /// What a dragged thing must go on touching; may be null.
-    virtual WidgetRect* OutsideOverlapsObject() const = 0;
+    /// Where a dragged thing may go.
+    virtual DragBounds Bounds() const = 0;
     virtual bool CheckInsideDeleteImage(Vec3 position) const = 0;
     /// Lights the delete area.
     virtual void SetInside(bool isInside) = 0;

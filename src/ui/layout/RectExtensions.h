@@ -10,6 +10,10 @@ struct RectExtensions {
     /// From the size delta, so for a rectangle that does not stretch.
     static Rect WorldRect(const WidgetRect& rect) { return InWorld(rect, rect.SizeDelta()); }
     static Rect WorldRectStratch(const WidgetRect& rect) { return InWorld(rect, rect.Size()); }
+    /// Whether the x and y of `point` lie in the laid-out rectangle.
+    static bool ContainsStratch(const WidgetRect& rect, Vec3 point) {
+        return WorldRectStratch(rect).Contains(Vec2(point));
+    }
 
     /// With `allowInverse`, a negative width or height counts as its positive form.
     static bool Overlaps(const WidgetRect& a, const WidgetRect& b, bool allowInverse = false) {

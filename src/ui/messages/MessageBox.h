@@ -37,6 +37,7 @@ public:
     void ClickCancelBtn() { Answer(&MessageInfo::Cancel); }
     void ClickExitBtn() { Answer(&MessageInfo::Exit); }
     void ClosePopUp(bool isUnconditional) override;
+    bool IsOverPopUps() const override { return true; }
 
 protected:
     void OnCreated() override;

@@ -36,12 +36,6 @@ const LocalPurchaseInfoData::ADPackage& LastPackage() {
     return OffLineDataManager::Instance().PurchaseInfo().AdPackage;
 }
 
-bool LastPackageOpens(Kind kind) {
-    const std::vector<int>& kinds = LastPackage().PurchasePartsIndexTypeIndexs;
-    return std::any_of(kinds.begin(), kinds.end(),
-                       [kind](int opened) { return Kind(opened) == Kind::All || Kind(opened) == kind; });
-}
-
 }  // namespace
 
 const PackageItemCSVData* PackageItemUtility::GetPackageItemInfo(int index) {
@@ -93,11 +87,11 @@ Parts PackageItemUtility::PurchasePartsTypeConvertParts(Kind kind) {
 }
 
 bool PackageItemUtility::IsPurchaseNewMark(Parts parts) {
-    return LastPackageOpens(PartsTypeConvertPurchasePartsType(parts));
+    return LastPackage().Opens(PartsTypeConvertPurchasePartsType(parts));
 }
 
 bool PackageItemUtility::IsPurchaseNewMark(Kind kind) {
-    return DateTime::FromBinary(LastPackage().EndTime) >= TimeUtility::GetCurrentTime() && LastPackageOpens(kind);
+    return DateTime::FromBinary(LastPackage().EndTime) >= TimeUtility::GetCurrentTime() && LastPackage().Opens(kind);
 }
 
 }  // namespace Lumo

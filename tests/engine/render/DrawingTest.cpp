@@ -1,6 +1,8 @@
 #include <glm/gtc/matrix_transform.hpp>
+#include <thread>
 
 #include "engine/render/Camera.h"
+#include "engine/render/PictureLoader.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -63,6 +65,47 @@ TEST_F(Drawing, ShowsPicturesUprightAndBlendsWithoutDarkFringes) {
     EXPECT_THAT(Seen(0.5f, -0.5f), IsAbout(Pixel{127, 127, 255, 255}));
     EXPECT_EQ(Seen(0, 0.5f).r, 255);
     EXPECT_EQ(Seen(-0.8f, -0.8f), (Pixel{255, 255, 0, 255}));
+}
+
+TEST_F(Drawing, HoldsAPictureAtTheSizeThatCoversTheLargestTarget) {
+    // Red above, half-transparent blue below, and a line of blue that no covering size can keep whole.
+    Bitmap picture(400, 800, {0, 0, 255, 128});
+    picture.Paste(Bitmap(400, 400, Red), 0, 0);
+    picture.Paste(Bitmap(400, 1, Blue), 0, 200);
+    Texture::SetLargestTarget({100, 100});
+    const auto texture = Texture::FromFile(picture.EncodePng());
+    Texture::SetLargestTarget({});
+    AddPainter([&](Batcher& batcher) {
+        Fill(batcher, Everything, White);
+        batcher.Draw(Quad(Everything), Mat4(1), {.texture = texture.get()});
+    });
+    EXPECT_EQ(Seen(0, 0.75f), Red);
+    EXPECT_EQ(texture->HeldSize(), glm::ivec2(100, 200));
+    EXPECT_EQ(glm::ivec2(texture->Width(), texture->Height()), glm::ivec2(400, 800));
+    EXPECT_THAT(Seen(0, -0.5f), IsAbout(Pixel{127, 127, 255, 255}));
+    // A quarter of a held pixel: a mean, not a pick.
+    EXPECT_THAT(Seen(0, 0.5f), IsAbout(Pixel{191, 0, 64, 255}));
+}
+
+TEST_F(Drawing, SendsAQueuedPictureAFewRowsAFrameAndTheRestWhenItIsDrawn) {
+    Bitmap picture(1024, 1024, Red);
+    picture.Paste(Bitmap(1024, 512, Blue), 0, 512);
+    const auto texture = Texture::FromFile(picture.EncodePng());
+    PictureLoader::Add(texture);
+    for (int frame = 0; frame < 1000 && !texture->IsReady(); ++frame) {
+        PictureLoader::Advance();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(texture->IsReady());
+    PictureLoader::Advance();
+    EXPECT_FALSE(texture->IsSent()) << "a million pixels are more than a frame sends";
+
+    AddPainter([&](Batcher& batcher) { batcher.Draw(Quad(Everything), Mat4(1), {.texture = texture.get()}); });
+    EXPECT_EQ(Seen(0, 0.5f), Red);
+    EXPECT_EQ(Seen(0, -0.5f), Blue);
+    EXPECT_TRUE(texture->IsSent());
+    PictureLoader::Advance();
+    EXPECT_EQ(PictureLoader::Waiting(), 0U);
 }
 
 TEST_F(Drawing, BatchesSmallQuadsOfSeveralTexturesAndSkipsWhatCannotShow) {

@@ -82,6 +82,24 @@ TEST(Bitmap, RefusesOrSurvivesDamage) {
     }
 }
 
+TEST(Bitmap, RefusesAPngWhoseChunkDoesNotMatchItsChecksum) {
+    const std::string file = Marked().EncodePng();
+    int chunks = 0;
+    for (size_t at = 8; at + 12 <= file.size(); ++chunks) {
+        const size_t length = static_cast<unsigned char>(file[at + 2]) << 8 | static_cast<unsigned char>(file[at + 3]);
+        SCOPED_TRACE(file.substr(at + 4, 4));
+        // The last byte of its data (or of its type) and of its checksum.
+        for (const size_t damaged : {at + 7 + length, at + 11 + length}) {
+            std::string copy = file;
+            copy[damaged] = static_cast<char>(copy[damaged] ^ 0x20);
+            EXPECT_FALSE(Bitmap::Decode(copy));
+            EXPECT_FALSE(Bitmap::Measure(copy));
+        }
+        at += 12 + length;
+    }
+    EXPECT_GE(chunks, 3) << "IHDR, IDAT and IEND";
+}
+
 TEST(Sprite, LoadsFromASharedAtlasWithoutAGraphicsContext) {
     const Testing::TemporaryFolder folder;
     const auto write = [&](const std::string& name, const std::string& text) {

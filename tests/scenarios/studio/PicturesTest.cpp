@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <turbojpeg.h>
 
 #include "engine/widgets/graphics/Image.h"
@@ -100,15 +101,67 @@ TEST_F(StudioPictures, KeepsTheFiveNewestBackgroundsOverARestart) {
     Play("tap PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg#2\n" + Yes);
     EXPECT_THAT(CustomIndices(), testing::ElementsAre(5, 3, 2, 1));
     EXPECT_FALSE(fs::exists(PictureFiles::CustomBG(4)));
-    EXPECT_TRUE(IsLike(Screenshot().At(10, 640), Red)) << "it stays on the stage";
+    EXPECT_FALSE(Background().IsCustomBG()) << "it leaves the stage with its file";
+    EXPECT_FALSE(IsLike(Screenshot().At(10, 640), Red));
+}
+
+// The window takes another shape between two picks, and another before the next start.
+TEST_F(StudioPictures, BackgroundsMadeInWindowsOfTwoShapesStayListedDrawnAndDeletable) {
+    const std::string pick = Offer(Flag().EncodePng()) + Import + Use;
+    Play(ToStudio + Open(Tab::BG) + pick);
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 960, 1280);
+    Play("wait 0.3\n" + pick + "expect target PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg#2");
+    EXPECT_THAT(CustomIndices(), testing::ElementsAre(1, 0));
+    EXPECT_EQ(ReadPicture(PictureFiles::CustomBG(0)).Width(), 720);
+    EXPECT_EQ(ReadPicture(PictureFiles::CustomBG(1)).Width(), 960);
+    Play(Choose(Tab::BG, 2));
+    EXPECT_EQ(Background().BGItemIndex(), 0);
+    EXPECT_TRUE(Background().IsCustomBG());
+    // The page stands in the middle of the wider window.
+    const Bitmap wide = Screenshot();
+    EXPECT_TRUE(IsLike(wide.At(130, 640), Red));
+    EXPECT_TRUE(IsLike(wide.At(830, 640), Blue));
+
+    _options.device.size = {720, 1600};
+    const fs::path tall = _folder / "tall.png";
+    PlayAnotherRun(ToStudio + Open(Tab::BG) + "tap PhotoStudioBgScrollItemUI.OnClickSelectItem#2\nshot " +
+                   tall.string() + "\ntap PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg#1\n" + Yes +
+                   "tap PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg\n" + Yes +
+                   "expect not target PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg");
+    EXPECT_TRUE(IsLike(ReadPicture(tall).At(10, 800), Red));
+    EXPECT_TRUE(IsLike(ReadPicture(tall).At(710, 800), Blue));
+    EXPECT_FALSE(fs::exists(DataFolder() / "LocalScreenShot/CustomBG/CustomBG_0.png"));
+    EXPECT_FALSE(fs::exists(DataFolder() / "LocalScreenShot/CustomBG/CustomBG_1.png"));
+}
+
+TEST_F(StudioPictures, ASetupKeepsTheNumberOfItsDeletedBackgroundFromTheNextPick) {
+    Play(ToStudio + Open(Tab::BG) + Offer(Flag().EncodePng()) + Import + Use +
+         "tap PhotoStudioMenuScene.OnClickSave\ntap PhotoStudioDecorationSaveScrollItemUI.OnClickSave\nwait 0.6\n" +
+         "tap PhotoStudioMenuScene.EnableButtomScrollMenu\n" + Open(Tab::BG) +
+         "tap PhotoStudioBgScrollItemUI.OnClickDeleteCustomBg\n" + Yes);
+    EXPECT_FALSE(Background().IsCustomBG());
+
+    Play(Offer(Bitmap(300, 300, Blue).EncodePng()) + Import + Use);
+    EXPECT_THAT(CustomIndices(), testing::ElementsAre(1));
+    Play(
+        "tap PhotoStudioMenuScene.OnClickSave\ntap PhotoStudioDecorationSaveScrollItemUI.OnClickImport\n"
+        "until text SAVE_MESSAGE_LOADING2\n" +
+        Yes);
+    EXPECT_FALSE(Background().IsCustomBG());
+    EXPECT_EQ(Background().BGItemIndex(), 0);
 }
 
 TEST_F(StudioPictures, ABadOrCancelledPickLosesNothing) {
     Play(ToStudio + Choose(Tab::UI, 1) + Choose(Tab::BG, 1) + Import + Offer(Flag().EncodePng()) + Import +
-         "tap CustomBGController.OnClickBackBtn");
+         "tap CustomBGController.OnClickBackBtn\n" + Import +
+         "back\nwait 0.3\nexpect not popup MessageBox\nexpect target PhotoStudioMenuScene.OnClickBackMain");
     const std::string png = Flag().EncodePng();
+    // The checksums of the header, the last of its 33 bytes, and of the pixels, just before the 12 bytes of the end.
+    std::string damagedHeader = png, damagedPixels = png;
+    damagedHeader[32] = static_cast<char>(damagedHeader[32] ^ 1);
+    damagedPixels[png.size() - 13] = static_cast<char>(damagedPixels[png.size() - 13] ^ 1);
     for (const std::string& file : {std::string(), std::string("no picture"), png.substr(0, png.size() / 2),
-                                    Bitmap(Bitmap::MaxSide + 1, 2, Red).EncodePng()})
+                                    Bitmap(Bitmap::MaxSide + 1, 2, Red).EncodePng(), damagedHeader, damagedPixels})
         Play(fmt::format("{}{}until text MAIN_BG_IMAGE_FAIL\n{}", Offer(file), Import, Yes));
     Play(Import + "until popup MessageBox\nback\nuntil target PhotoStudioMenuScene.OnClickBackMain");
 
@@ -146,7 +199,16 @@ wait 1)");
 }
 
 TEST_F(StudioPictures, ARefusingGalleryIsReportedAndNotCounted) {
-    Play(ToStudio + OpenBar + "service permission denied\n" + Capture + "until popup MessageBox\n" + Yes);
+    Play(ToStudio + OpenBar + "service permission denied");
+    std::vector<std::string> warnings;
+    Console::Listener previous;
+    previous = Console::SetListener([&](Console::Level level, std::string_view text) {
+        if (level == Console::Level::Warning) warnings.emplace_back(text);
+        if (previous) previous(level, text);
+    });
+    Play(Capture + "until text STUDIO_PHOTO_NOT_SAVED\n" + Yes);
+    Console::SetListener(previous);
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("The photo was not saved: No permission to write to ")));
     const int& counted = Saves().UserInfo().ReviewCheckValueInfo.ScreenShotCount;
     EXPECT_EQ(counted, 0);
     Play("service permission granted\n" + Capture + "expect not popup MessageBox\n" + OpenMenu + Open(Tab::BG));

@@ -6,6 +6,7 @@
 #include "studio/thumbnails/ThumbnailScrollController.h"
 #include "studio/thumbnails/ThumbnailUI.h"
 #include "tests/scenarios/studio/StudioScenario.h"
+#include "ui/capture/TextureExtension.h"
 
 namespace Drive {
 namespace {
@@ -29,7 +30,8 @@ TEST_F(StudioSetupList, ASetupComesBackAfterARestart) {
     const auto before = _folder / "before.png";
     PlayAnotherRun(ToStudio + Choose(Tab::BG, 3) + Choose(Tab::SPEECH, 1) +
                    "drag DecorationUIItemController.OnClickUI 540,480\ntap 540,480\ntype 안녕 Hello\n" + OpenMenu +
-                   Choose(Tab::UI, 1) + "drag 570,230 600,760\ntap PhotoStudioScaleUI.OnClickPlusBtn\n" +
+                   Choose(Tab::UI, 1) +
+                   "drag DecorationUIItemController.OnClickUI#1 600,760\ntap PhotoStudioScaleUI.OnClickPlusBtn\n" +
                    "drag 360,700 220,640\ntap PhotoStudioScaleUI.OnClickMinusBtn\n" +
                    "tap PhotoStudioScaleUI.OnClickLeftBtn\n" + OpenMenu + OpenSetups + Save + "shot " +
                    before.string());
@@ -75,6 +77,19 @@ TEST_F(StudioSetupList, AFailedCaptureAddsNothingAndALostBackgroundIsAnnounced) 
     Play(Load + "until text SAVE_MESSAGE_LOADING2\n" + Yes);
     EXPECT_EQ(Background().BGItemIndex(), 0);
     EXPECT_EQ(Items().size(), 1u);
+}
+
+TEST_F(StudioSetupList, AThumbnailIsTheUpperSquareOfTheWholeStage) {
+    Play(ToStudio + Choose(Tab::BG, 3) + Choose(Tab::UI, 1) + Choose(Tab::UI, 2) + OpenSetups + Save);
+    const Bitmap thumbnail = ReadPicture(PictureFiles::Decoration(1));
+    ASSERT_EQ(glm::ivec2(thumbnail.Width(), thumbnail.Height()), glm::ivec2(512, 512));
+    EXPECT_TRUE(thumbnail.IsOpaque());
+
+    Named("Interface").SetActive(false);
+    const Bitmap stage = Screenshot().Cropped(0, 128, 720, 720);
+    Named("Interface").SetActive(true);
+    const Bitmap seen = TextureExtension::ResizeTexture(stage, 512, 512, TextureExtension::FilterMode::Average);
+    EXPECT_LT(Difference(thumbnail, seen), 0.05);
 }
 
 /// The older panel and its screenshot view, laid over the studio.

@@ -2,11 +2,13 @@
 #include "data/TimeUtility.h"
 #include "data/tables/CSVDataManager.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/graphics/Image.h"
 #include "studio/DecorationItemUtility.h"
 #include "tests/scenarios/FirstStart.h"
 #include "tests/scenarios/studio/StudioScenario.h"
+#include "tests/support/WidgetProbe.h"
 #include "ui/hub/Hub.h"
 
 namespace Drive {
@@ -52,7 +54,7 @@ TEST_F(StudioStage, PosesACharacterWithAMotionOnABackground) {
 
 TEST_F(StudioStage, MovesTurnsScalesAndBinsTheDoll) {
     Play(ToStudio + "drag 360,600 200,700");
-    EXPECT_LT(Doll().CurrentPosition().x, -120);
+    EXPECT_LT(Doll().CurrentPosition().x, -100);
     EXPECT_LT(Doll().CurrentPosition().y, -70);
     EXPECT_NEAR(Doll().CurrentScale().x, 5.2f, 0.001f);
 
@@ -78,7 +80,7 @@ TEST_F(StudioStage, PlacesDragsScalesAndBinsStickers) {
     Play(ToStudio + Choose(Tab::UI, 1) + "drag DecorationUIItemController.OnClickUI 120,300\n" +
          "tap PhotoStudioScaleUI.OnClickPlusBtn\nexpect not target PhotoStudioScaleUI.OnClickRightBtn");
     ASSERT_EQ(Items().size(), 1u);
-    EXPECT_LT(glm::distance(Vec2(Items()[0]->Posiiton()), Vec2(-240, 340)), 60) << "it trails by the drag threshold";
+    EXPECT_LT(glm::distance(Vec2(Items()[0]->Posiiton()), Vec2(-240, 340)), 80) << "it trails by the drag threshold";
     EXPECT_FLOAT_EQ(Items()[0]->Scale().x, 1.2f);
 
     Play(OpenMenu + Choose(Tab::UI, 2) + Choose(Tab::UI, 3) + "drag 120,300 360,88\n" +
@@ -87,7 +89,61 @@ TEST_F(StudioStage, PlacesDragsScalesAndBinsStickers) {
     for (const auto& item : Items()) placed.push_back(item->ItemIndex());
     EXPECT_THAT(placed, testing::ElementsAre(Star, Sparkles, Heart));
     EXPECT_EQ(Items()[2]->Scale(), Vec3(1)) << "the binned widget is used again";
-    EXPECT_EQ(Items()[2]->Posiiton() - Items()[1]->Posiiton(), Items()[1]->Posiiton() - Items()[0]->Posiiton());
+}
+
+TEST_F(StudioStage, SpreadsNewItemsOverWhatThePlayerSees) {
+    Play(ToStudio + Open(Tab::UI));
+    for (int cell = 1; cell <= 10; ++cell) Play(fmt::format("tap PhotoStudioDecoScrollItemUI.OnClickItem#{}", cell));
+    Play(Open(Tab::SPEECH) + "tap PhotoStudioDecoScrollItemUI.OnClickItem#1\n" +
+         "tap PhotoStudioDecoScrollItemUI.OnClickItem#2");
+    ASSERT_EQ(Items().size(), 12u);
+
+    const Rect sheet = OnScreen(*Named("ItemMenu").Get<WidgetRect>());
+    const Rect buttons = OnScreen(*Named("TopButtons").Get<WidgetRect>());
+    const Rect photo = OnScreen(*Named("ItemMenu").Find("Photo")->Get<WidgetRect>());
+    const Rect seen{0, sheet.Max().y, 720, buttons.y - sheet.Max().y};
+    // The ball of the head, seen from the front.
+    Node& ball = *Doll().HeadBoneTransform()->Find("HeadCollider");
+    const Vec2 centre = OnScreen(ball.Position(), ball), edge = OnScreen(ball.ToWorld({0.12f, 0, 0}), ball);
+    const float radius = glm::distance(centre, edge);
+    const Rect face{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
+    ASSERT_GT(face.width, 100);
+    std::vector<Rect> placed;
+    for (const auto& item : Items()) {
+        const Rect area = OnScreen(item->PictureRect());
+        SCOPED_TRACE(item->ItemIndex());
+        EXPECT_EQ(Shared(area, seen), area.width * area.height) << "it shows whole above the sheet";
+        EXPECT_EQ(Shared(area, photo), 0);
+        EXPECT_EQ(Shared(area, face), 0);
+        for (const Rect& before : placed)
+            EXPECT_LT(Shared(area, before), before.width * before.height / 4) << "it hides little of the others";
+        placed.push_back(area);
+    }
+    // Ten stickers fit side by side, but for the corners of their pictures.
+    float shared = 0, whole = 0;
+    for (size_t i = 0; i < 10; ++i) {
+        whole += placed[i].width * placed[i].height;
+        for (size_t j = 0; j < i; ++j) shared += Shared(placed[i], placed[j]);
+    }
+    EXPECT_LT(shared, whole / 20);
+}
+
+TEST_F(StudioStage, ATapThatSlipsUnderHalfACentimetreStaysATap) {
+    Play(ToStudio + Open(Tab::UI));
+    const auto targets = WidgetProbe::Targets();
+    const auto cell = std::ranges::find_if(targets, [](const WidgetProbe::Target& target) {
+        return std::ranges::count(target.handlers, "PhotoStudioDecoScrollItemUI.OnClickItem") > 0;
+    });
+    ASSERT_NE(cell, targets.end());
+    const Vec2 at(cell->point.x, static_cast<float>(Screen::Height()) - cell->point.y);
+    // The test's screen has 320 dots an inch: half a centimetre is 62 pixels.
+    const auto slip = [&](float pixels) {
+        return fmt::format("drag {},{} {},{} 0.3", at.x, at.y, at.x, at.y - pixels);
+    };
+    Play(slip(40));
+    EXPECT_EQ(Items().size(), 1u);
+    Play(slip(80) + "\nwait 1");
+    EXPECT_EQ(Items().size(), 1u) << "it scrolls the list";
 }
 
 TEST_F(StudioStage, RefusesTheFiftyFirstItem) {

@@ -2,7 +2,10 @@
 
 #include "avatar/MainSceneAvatarController.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/WidgetRect.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "studio/page/PhotoStudioMenuScene.h"
 #include "studio/stage/DecorationBGController.h"
 #include "studio/stage/DecorationUIItemController.h"
@@ -40,6 +43,23 @@ protected:
         std::vector<int> indices;
         for (const auto& setup : Saves().DecorationInfo().DecorationInfoDataList) indices.push_back(setup.Index);
         return indices;
+    }
+
+    /// In pixels from the bottom left, as the camera of its canvas shows it.
+    static Engine::Vec2 OnScreen(Engine::Vec3 world, const Engine::Node& seenIn) {
+        const auto* canvas = seenIn.GetAbove<Engine::Canvas>();
+        const Engine::Camera* camera = canvas ? canvas->GetCamera() : nullptr;
+        return camera ? Engine::Vec2(camera->WorldToScreen(world)) : Engine::Vec2(world);
+    }
+    static Engine::Rect OnScreen(const Engine::WidgetRect& rect) {
+        const auto corners = rect.WorldCorners();
+        const Engine::Vec2 low = OnScreen(corners[0], rect.GetNode()), high = OnScreen(corners[2], rect.GetNode());
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    /// The area of their overlap.
+    static float Shared(const Engine::Rect& a, const Engine::Rect& b) {
+        const Engine::Vec2 size = glm::max(glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min()), Engine::Vec2(0));
+        return size.x * size.y;
     }
 
     static Engine::Bitmap ReadPicture(const std::filesystem::path& file) {

@@ -131,7 +131,7 @@ bool MeshRenderer::PreparePictures() const {
         for (const auto* texture :
              {&section.surface.texture, &section.surface.blinkTexture, &section.surface.skinMask}) {
             if (!*texture) continue;
-            (*texture)->Prepare();
+            (*texture)->Prepare(true);
             isReady = isReady && (*texture)->IsReady();
         }
     }

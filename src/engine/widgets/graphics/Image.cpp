@@ -23,7 +23,15 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     _builtFor.reset();
     _sprite = std::move(sprite);
     _spriteSetOn = Time::Frame();
-    if (_waitsForPicture && _sprite && _sprite->texture) _sprite->texture->Prepare();
+    if (_waitsForPicture && _sprite && _sprite->texture) _sprite->texture->Prepare(IsDrawnReduced());
+}
+
+bool Image::IsDrawnReduced() const {
+    if (!_sprite || !_sprite->texture) return false;
+    const Vec2 texels = glm::abs(_sprite->UvAt({1, 1}) - _sprite->UvAt({0, 0})) * Vec2(_sprite->texture->HeldSize());
+    const Vec2 units = ShownArea().Size();
+    return units.x > 0 && units.y > 0 && texels.x > Texture::MostTexelsPerPixel * units.x &&
+           texels.y > Texture::MostTexelsPerPixel * units.y;
 }
 
 void Image::SizeToSprite() {

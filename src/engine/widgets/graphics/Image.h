@@ -21,6 +21,8 @@ public:
     void SetSprite(std::shared_ptr<Sprite> sprite);
     /// Gives the rectangle the sprite's own size.
     void SizeToSprite();
+    /// Whether its rectangle, at a pixel a unit, draws the sprite's picture reduced: then it needs smaller levels.
+    bool IsDrawnReduced() const;
 
     /// The share that shows, held between 0 and 1.
     float Fill() const { return _fill; }

@@ -1,0 +1,59 @@
+#include "engine/render/PictureLoader.h"
+
+#include <deque>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+/// Decoded ahead at once: one for each worker.
+constexpr size_t MostDecoding = 2;
+
+struct Queue {
+    struct Waiting {
+        std::weak_ptr<Texture> texture;
+        bool reduced;
+    };
+    std::deque<Waiting> waiting;
+    std::vector<std::weak_ptr<Texture>> started;
+};
+
+Queue& TheQueue() {
+    static Queue queue;
+    return queue;
+}
+
+}  // namespace
+
+void PictureLoader::Add(const std::shared_ptr<Texture>& texture, bool reduced) {
+    if (texture) TheQueue().waiting.push_back({texture, reduced});
+}
+
+void PictureLoader::Advance() {
+    Queue& queue = TheQueue();
+    while (queue.started.size() < MostDecoding && !queue.waiting.empty()) {
+        const std::shared_ptr<Texture> next = queue.waiting.front().texture.lock();
+        const bool reduced = queue.waiting.front().reduced;
+        queue.waiting.pop_front();
+        if (!next || next->IsSent()) continue;
+        next->Prepare(reduced);
+        queue.started.push_back(next);
+    }
+    size_t pixels = PixelsPerFrame;
+    std::erase_if(queue.started, [&](const std::weak_ptr<Texture>& each) {
+        const std::shared_ptr<Texture> texture = each.lock();
+        return !texture || texture->SendAhead(pixels);
+    });
+}
+
+size_t PictureLoader::Waiting() {
+    return TheQueue().waiting.size() + TheQueue().started.size();
+}
+
+void PictureLoader::Clear() {
+    TheQueue() = {};
+}
+
+}  // namespace Engine

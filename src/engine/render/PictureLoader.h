@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+namespace Engine {
+
+class Texture;
+
+/// Sends pictures to the graphics context ahead of need, a little each frame, so that a page or pop-up that comes
+/// into sight finds its pictures there and the frame that shows it does not stall. Two at a time are decoded on the
+/// workers, so their decoded copies never pile up; each copy goes once its texture has it.
+class PictureLoader {
+public:
+    /// At most this many pixels a frame: about a millisecond of sending on a software renderer.
+    static constexpr size_t PixelsPerFrame = 256 << 10;
+
+    /// Adds a picture to the end of the queue, with its smaller levels where it is `reduced`. A picture that goes away
+    /// meanwhile is passed over.
+    static void Add(const std::shared_ptr<Texture>& texture, bool reduced = false);
+    /// For the renderer, once a frame, with the context current.
+    static void Advance();
+    /// Pictures still to send, or being sent.
+    static size_t Waiting();
+    static void Clear();
+};
+
+}  // namespace Engine

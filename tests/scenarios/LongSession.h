@@ -1,5 +1,6 @@
 #pragma once
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include <sstream>
@@ -125,8 +126,8 @@ wait 0.5
 )" + pages;
 }
 
-/// Plays the lines of `script`, and draws a frame whenever it has waited, so that what is shown is decoded and sent as
-/// it would be.
+/// Plays the lines of `script`, and draws a frame to its end whenever it has waited, so that what is shown is decoded,
+/// sent and let go as in a window. Until a frame is finished, the graphics driver keeps what its drawing used.
 inline void Play(Driver& driver, const std::string& script) {
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);) {
@@ -146,7 +147,10 @@ inline void Play(Driver& driver, const std::string& script) {
             driver.Run("shot " + picture.string());
             throw std::runtime_error(fmt::format("{}: {} (see {})", line, answer["error"].AsText(), picture.string()));
         }
-        if (line.starts_with("wait") || line.starts_with("until")) Engine::Renderer::DrawFrame();
+        if (line.starts_with("wait") || line.starts_with("until")) {
+            Engine::Renderer::DrawFrame();
+            glFinish();
+        }
     }
 }
 

@@ -1,12 +1,14 @@
 #include "studio/DecorationItemUtility.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "avatar/catalogue/CatalogueRules.h"
 #include "data/saves/OffLineDataManager.h"
 #include "data/tables/CSVDataManager.h"
 #include "delivery/bundles/ResourceLoad.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace Lumo {
 
@@ -84,6 +86,25 @@ std::shared_ptr<Sprite> DecorationItemUtility::GetBGSprite(int index) {
 std::shared_ptr<Sprite> DecorationItemUtility::GetUISprite(int index) {
     const Row* row = GetDecorationItemInfo(index);
     return row ? PictureOf(*row, UISpriteFolder).LoadOr(DefaultThumbnailResourcePath) : nullptr;
+}
+
+std::shared_ptr<Sprite> DecorationItemUtility::GetUIThumbnail(int index) {
+    // The picture inside a picker's cell, in units of a canvas 720 wide and 1280 high.
+    constexpr float CellPicture = 90;
+    static std::unordered_map<int, std::weak_ptr<Sprite>> shown;
+    if (std::shared_ptr<Sprite> thumbnail = shown[index].lock()) return thumbnail;
+    std::shared_ptr<Sprite> picture = GetUISprite(index);
+    if (!picture || !picture->texture) return picture;
+    const glm::ivec2 target = Engine::Texture::LargestTarget();
+    const float scale = std::max({float(target.x) / 720, float(target.y) / 1280, 1.0f});
+    const int side = static_cast<int>(std::ceil(CellPicture * scale));
+    if (glm::all(glm::lessThanEqual(picture->texture->HeldSize(), glm::ivec2(side)))) return picture;
+    std::shared_ptr<Engine::Texture> reduced = picture->texture->HeldAtMost({side, side});
+    if (!reduced) return picture;
+    auto thumbnail = std::make_shared<Sprite>(*picture);
+    thumbnail->texture = std::move(reduced);
+    shown[index] = thumbnail;
+    return thumbnail;
 }
 
 std::shared_ptr<Sprite> DecorationItemUtility::GetDecorationItemThumbnail(int index) {

@@ -310,6 +310,20 @@ void Texture::SetLargestTarget(glm::ivec2 size) {
     largestHeight = size.y;
 }
 
+glm::ivec2 Texture::LargestTarget() {
+    return {largestWidth.load(), largestHeight.load()};
+}
+
+std::shared_ptr<Texture> Texture::HeldAtMost(glm::ivec2 most) const {
+    if (_file.empty() || most.x <= 0 || most.y <= 0) return nullptr;
+    std::shared_ptr<Texture> copy(new Texture(_width, _height));
+    copy->_file = _file;
+    copy->_repeats = _repeats;
+    const float scale = std::min(float(most.x) / float(_held.x), float(most.y) / float(_held.y));
+    if (scale < 1) copy->_held = glm::max(glm::ivec2(glm::ceil(Vec2(_held) * scale)), glm::ivec2(1));
+    return copy;
+}
+
 void Texture::Bind(int unit, bool reduced) const {
     // Glyphs are made at the size at which they are drawn, so a sheet of them is drawn smaller only while a text
     // scales in or out; making its levels anew for each glyph added would stall those very frames.

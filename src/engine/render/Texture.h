@@ -55,6 +55,10 @@ public:
     /// The largest that anything is drawn into: the screen, or a picture taken of it. A picture made after this, and
     /// larger than it takes to cover it, is held at the size that just covers it. Nothing is reduced while it is zero.
     static void SetLargestTarget(glm::ivec2 size);
+    static glm::ivec2 LargestTarget();
+    /// The same picture, held at no more than `most` texels across and down: for a small copy of a large picture, such
+    /// as a list's thumbnail, so that drawing it small does not hold the large one. Null for one that is no file.
+    std::shared_ptr<Texture> HeldAtMost(glm::ivec2 most) const;
     /// The picture's pixels; empty for a coverage sheet or a damaged file.
     Bitmap ToBitmap() const;
     /// Overwrites a block of a coverage sheet with `height` rows of `width` bytes, the top one first.

@@ -60,7 +60,7 @@ void PhotoStudioDecoScrollItemUI::SetUpdateItem(const DecorationItemCSVData* con
     _currentData = row;
     EnableUI(row != nullptr);
     if (!row) return;
-    const std::shared_ptr<Sprite> picture = DecorationItemUtility::GetUISprite(row->Index);
+    const std::shared_ptr<Sprite> picture = DecorationItemUtility::GetUIThumbnail(row->Index);
     _thumbnailImage->SetSprite(picture ? picture : DecorationItemUtility::QuestionMark());
     const bool isLocked = IsLockedPurchase(row->PurchaseType);
     SetLockMarks(isLocked, isLocked);

@@ -87,6 +87,22 @@ TEST_F(Drawing, HoldsAPictureAtTheSizeThatCoversTheLargestTarget) {
     EXPECT_THAT(Seen(0, 0.5f), IsAbout(Pixel{191, 0, 64, 255}));
 }
 
+TEST_F(Drawing, DrawsASmallCopyOfAPictureFromItsOwnSmallerTexture) {
+    Bitmap picture(400, 800, Blue);
+    picture.Paste(Bitmap(400, 400, Red), 0, 0);
+    const auto texture = Texture::FromFile(picture.EncodePng());
+    const auto copy = texture->HeldAtMost({50, 50});
+    ASSERT_NE(copy, nullptr);
+    AddPainter([&](Batcher& batcher) { batcher.Draw(Quad(Everything), Mat4(1), {.texture = copy.get()}); });
+    EXPECT_EQ(Seen(0, 0.5f), Red);
+    EXPECT_EQ(Seen(0, -0.5f), Blue);
+    EXPECT_EQ(copy->HeldSize(), glm::ivec2(25, 50));
+    EXPECT_EQ(glm::ivec2(copy->Width(), copy->Height()), glm::ivec2(400, 800));
+    // The large one is left as it was, and a picture made in memory has no file to copy.
+    EXPECT_EQ(texture->HeldSize(), glm::ivec2(400, 800));
+    EXPECT_EQ(Texture::FromBitmap(Bitmap(4, 4, Red))->HeldAtMost({2, 2}), nullptr);
+}
+
 TEST_F(Drawing, SendsAQueuedPictureAFewRowsAFrameAndTheRestWhenItIsDrawn) {
     Bitmap picture(1024, 1024, Red);
     picture.Paste(Bitmap(1024, 512, Blue), 0, 512);

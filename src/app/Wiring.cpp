@@ -174,10 +174,50 @@ void WireHub() {
     Hub::CountedForReview.Add(nullptr, ReviewPop::CheckReviewPop);
 }
 
+/// Whether scene data's key names a pop-up's class.
+bool IsPopUpClass(const std::string& key) {
+    static std::map<std::string, bool> known;
+    if (key.empty() || !std::isupper(static_cast<unsigned char>(key[0]))) return false;
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+    const TypeInfo* type = TypeInfo::Find(key);
+    const std::unique_ptr<Object> object(type && type->create ? type->create() : nullptr);
+    return known[key] = dynamic_cast<IPopUpBase*>(object.get()) != nullptr;
+}
+
 /// A scene's pages are built hidden with it; their pictures are sent while its first screen is at rest. Those of its
 /// pop-ups wait until one opens, so that memory holds no picture of one that a player never opens.
 void WirePictures() {
+    // While the Loading scene holds the next scene back, the pictures of its pages are sent ahead, so that its first
+    // frames find them ready; they are held until the scene's own nodes hold them. The hub is left to send its own
+    // while it rests: sending them all before it shows raised the tour's peak memory.
+    static std::vector<std::shared_ptr<Sprite>> readAhead;
+    World::Use<Scenes>().Read.Add(nullptr, [](const std::string& name, const Template& scene) {
+        if (World::Use<Scenes>().ActiveName() != "Loading" || name == "Main") return;
+        std::set<std::string> named;
+        const auto collect = [&](const Value& value, auto& self) -> void {
+            if (value.IsText() && (value.Key() == "sprite" || value.Key() == "texture")) named.insert(value.AsText());
+            for (const Value& item : value.Items()) self(item, self);
+        };
+        const auto visit = [&](const Value& node, auto& self) -> void {
+            for (const Value& item : node.Items())
+                if (IsPopUpClass(item.Key())) return;
+            for (const Value& item : node.Items()) {
+                if (item.Key() != "children") {
+                    collect(item, collect);
+                    continue;
+                }
+                for (const Value& child : item.Items()) self(child, self);
+            }
+        };
+        for (const Value& root : scene.Nodes().Items()) visit(root, visit);
+        for (const std::string& name : named)
+            if (auto sprite = Resources().Load<Sprite>(name); sprite && sprite->texture) {
+                PictureLoader::Add(sprite->texture);
+                readAhead.push_back(std::move(sprite));
+            }
+    });
     World::Use<Scenes>().Loaded.Add(nullptr, [](const std::string&) {
+        readAhead.clear();
         const auto onAPage = [](const Component& each) { return !each.GetNode().GetAbove<IPopUpBase>(); };
         for (const Image* image : World::Root().GetAllBelow<Image>(true))
             if (image->GetSprite() && onAPage(*image))

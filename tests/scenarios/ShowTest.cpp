@@ -4,11 +4,16 @@
 #include <csignal>
 
 #include "avatar/MainSceneAvatarController.h"
+#include "core/scene/IPopUp.h"
 #include "core/scene/SceneLoader.h"
 #include "core/sound/SoundManager.h"
 #include "data/tables/ShowLookups.h"
 #include "delivery/login/LoginManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "runway/show/RunwayGameModeUI.h"
 #include "tests/scenarios/FirstStart.h"
@@ -101,6 +106,21 @@ TEST_F(ShowScenario, TheWholeRoadFromTheDressRoomToTheRanking) {
     GoTo(MainType::Runway);
     Play("wait 6\nexpect text GRADE_NAME_02");
     EXPECT_EQ(Dump()["popups"].ToJson(), Value::List().ToJson());
+}
+
+TEST_F(ShowScenario, TheShowsPicturesAreSentWhileTheLoadingSceneShows) {
+    EnterAsRegular();
+    Play("tap MainMenuScene.OnClickPlayGame");
+    for (int frame = 0; World::Use<Scenes>().ActiveName() != "Contents"; ++frame) {
+        ASSERT_LT(frame, 20 * Drive::RunningGame::FramesPerSecond);
+        Started().Game().Step();
+        Renderer::DrawFrame();
+    }
+    std::vector<std::string> unsent;
+    for (const Image* image : World::Root().GetAllBelow<Image>())
+        if (image->GetSprite() && !image->GetNode().GetAbove<IPopUpBase>() && !image->GetSprite()->texture->IsSent())
+            unsent.push_back(image->GetSprite()->name);
+    EXPECT_THAT(unsent, ElementsAre());
 }
 
 TEST_F(ShowScenario, HeWalksInHisOwnOutfitAndEarnsHisOwnFans) {

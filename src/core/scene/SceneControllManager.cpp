@@ -3,6 +3,7 @@
 #include "core/CommonUtility.h"
 #include "core/scene/SceneBase.h"
 #include "core/values/Lists.h"
+#include "engine/render/PictureLoader.h"
 
 namespace Lumo {
 namespace {
@@ -65,8 +66,14 @@ Routine SceneControllManager::LoadAsync(SceneType sceneType, LoadMode mode) {
     const auto operation = World::Use<Scenes>().LoadAsync(GetSceneName(sceneType), mode);
     if (!operation) co_return;
     operation->mayActivate = false;
+    // The pictures sent ahead of the next scene are let finish first, so that its first frames do not stall; but
+    // not while no frame is drawn, and never for longer than this many waits.
+    int waitsForPictures = 30;
+    size_t rounds = PictureLoader::Rounds();
     while (true) {
-        if (operation->progress >= 0.9f) operation->mayActivate = true;
+        const bool picturesMove = PictureLoader::Waiting() > 0 && PictureLoader::Rounds() != rounds;
+        rounds = PictureLoader::Rounds();
+        if (operation->progress >= 0.9f && (!picturesMove || --waitsForPictures < 0)) operation->mayActivate = true;
         if (auto* root = Entry(_progressList, GetSceneName(_prevSceneType)))
             root->NextSceneProgress(operation->mayActivate ? 1 : operation->progress);
         if (operation->isDone) break;

@@ -18,6 +18,7 @@ struct Queue {
     };
     std::deque<Waiting> waiting;
     std::vector<std::weak_ptr<Texture>> started;
+    size_t rounds = 0;
 };
 
 Queue& TheQueue() {
@@ -33,6 +34,7 @@ void PictureLoader::Add(const std::shared_ptr<Texture>& texture, bool reduced) {
 
 void PictureLoader::Advance() {
     Queue& queue = TheQueue();
+    ++queue.rounds;
     while (queue.started.size() < MostDecoding && !queue.waiting.empty()) {
         const std::shared_ptr<Texture> next = queue.waiting.front().texture.lock();
         const bool reduced = queue.waiting.front().reduced;
@@ -50,6 +52,10 @@ void PictureLoader::Advance() {
 
 size_t PictureLoader::Waiting() {
     return TheQueue().waiting.size() + TheQueue().started.size();
+}
+
+size_t PictureLoader::Rounds() {
+    return TheQueue().rounds;
 }
 
 void PictureLoader::Clear() {

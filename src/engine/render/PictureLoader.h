@@ -22,6 +22,8 @@ public:
     static void Advance();
     /// Pictures still to send, or being sent.
     static size_t Waiting();
+    /// How many frames have advanced it: one who waits for it can tell whether it is moving at all.
+    static size_t Rounds();
     static void Clear();
 };
 

@@ -41,7 +41,10 @@ std::shared_ptr<SceneRequest> Scenes::LoadAsync(const std::string& name, LoadMod
 void Scenes::Advance() {
     if (_requests.empty()) return;
     const std::shared_ptr<SceneRequest> request = _requests.front();
-    if (!request->content) request->content = Resources().Load<Template>(ScenePath(request->name));
+    if (!request->content) {
+        request->content = Resources().Load<Template>(ScenePath(request->name));
+        if (request->content) Read.Raise(request->name, *request->content);
+    }
     if (std::exchange(request->progress, 0.9f) < 0.9f || !request->mayActivate) return;
     _requests.pop_front();
     if (request->content) Console::Guard([&] { Activate(*request); });

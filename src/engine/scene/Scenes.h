@@ -22,6 +22,8 @@ public:
     Node& Instantiate(Node* parent = nullptr) const;
     /// Builds and discards it without running a step. Throws `DataError` for whatever it names that does not exist.
     void Check(std::function<bool(std::string_view)> knowsText) const;
+    /// The baked list of nodes, as `SceneCompiler` made it.
+    const Value& Nodes() const { return _nodes; }
 
 private:
     Value _nodes;
@@ -42,7 +44,8 @@ struct SceneRequest {
 };
 
 /// Loads scenes by name: `World::Use<Scenes>()`. The switch itself happens between two frames, in this order: the old
-/// nodes are destroyed, `Unloaded`, the new nodes are created, `ActiveChanged`, `Loaded`.
+/// nodes are destroyed, `Unloaded`, the new nodes are created, `ActiveChanged`, `Loaded`. `Read` comes earlier, in
+/// the frame that reads the scene, while a held load waits.
 class Scenes : public System {
 public:
     /// Switches before the next frame. An unknown name is written to the console.
@@ -55,6 +58,8 @@ public:
     Event<const std::string&> Loaded;
     Event<const std::string&> Unloaded;
     Event<const std::string&> ActiveChanged;
+    /// A scene's nodes have been read, and are yet to be made.
+    Event<const std::string&, const Template&> Read;
 
 private:
     friend class World;

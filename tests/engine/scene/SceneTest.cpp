@@ -193,11 +193,17 @@ TEST_F(SceneTest, AHeldLoadWaitsAndSparesPersistentNodes) {
     scenes.Load("One");
     Step();
     Named("Kept").KeepAcrossScenes();
+    std::vector<std::string> read;
+    scenes.Read.Add(nullptr, [&](const std::string& name, const Template& nodes) {
+        read.push_back(name + " " + nodes.Nodes().Items().at(0)["name"].AsText());
+    });
     const auto load = scenes.LoadAsync("Two");
     load->mayActivate = false;
     Step(5);
     EXPECT_EQ(load->progress, 0.9f);
     EXPECT_EQ(scenes.ActiveName(), "One");
+    // Read once, while held, so that what the scene needs can be made ready before it switches in.
+    EXPECT_THAT(read, ElementsAre("Two New"));
     load->mayActivate = true;
     Step();
     EXPECT_TRUE(load->isDone && World::Find("Kept") && World::Find("New") && !World::Find("Old"));

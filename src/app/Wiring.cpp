@@ -3,6 +3,7 @@
 #include <set>
 
 #include "avatar/MainSceneAvatarController.h"
+#include "avatar/catalogue/PartsUtility.h"
 #include "core/CommonUtility.h"
 #include "core/GameManager.h"
 #include "core/scene/SceneBase.h"
@@ -21,6 +22,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/render/PictureLoader.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/model/Model.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Picture.h"
@@ -184,6 +186,19 @@ bool IsPopUpClass(const std::string& key) {
     return known[key] = dynamic_cast<IPopUpBase*>(object.get()) != nullptr;
 }
 
+/// The show dresses its doll on its first frame, in full sight of its camera: the pictures of what she is to wear
+/// are sent ahead with those of the scene, and her items are held until she wears them.
+void SendOutfitAhead(std::vector<std::shared_ptr<const Model>>& held) {
+    const LocalCharacter& outfit = OffLineDataManager::Instance().CharacterInfo().GetGameTempAvatar();
+    if (!outfit.IsSet()) return;
+    for (const int index : outfit.PartsList) {
+        std::shared_ptr<const Model> model = PartsUtility::GetPartsObject(index);
+        if (!model) continue;
+        for (const std::shared_ptr<Texture>& picture : model->Pictures()) PictureLoader::Add(picture, true);
+        held.push_back(std::move(model));
+    }
+}
+
 /// A scene's pages are built hidden with it; their pictures are sent while its first screen is at rest. Those of its
 /// pop-ups wait until one opens, so that memory holds no picture of one that a player never opens.
 void WirePictures() {
@@ -191,8 +206,12 @@ void WirePictures() {
     // frames find them ready; they are held until the scene's own nodes hold them. The hub is left to send its own
     // while it rests: sending them all before it shows raised the tour's peak memory.
     static std::vector<std::shared_ptr<Sprite>> readAhead;
+    static std::vector<std::shared_ptr<const Model>> outfitAhead;
     World::Use<Scenes>().Read.Add(nullptr, [](const std::string& name, const Template& scene) {
+        // The scene before has dressed its doll in them, or is gone.
+        outfitAhead.clear();
         if (World::Use<Scenes>().ActiveName() != "Loading" || name == "Main") return;
+        if (name == GameManager::SceneCtr->GetSceneName(SceneType::Contents)) SendOutfitAhead(outfitAhead);
         std::set<std::string> named;
         const auto collect = [&](const Value& value, auto& self) -> void {
             if (value.IsText() && (value.Key() == "sprite" || value.Key() == "texture")) named.insert(value.AsText());

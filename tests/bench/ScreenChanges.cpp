@@ -11,6 +11,7 @@
 #include "core/scene/SceneControllManager.h"
 #include "data/saves/OffLineDataManager.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
 #include "tests/bench/Bench.h"
 #include "tests/drive/Driver.h"
 #include "tests/drive/Target.h"
@@ -178,7 +179,10 @@ double ShowStart() {
     Lumo::OffLineDataManager::Instance().UserInfo().SetShowRunwayGuide(true);
     changes.Settle();
     changes.Play("tap MainMenuScene.OnClickPlayGame\n");
-    changes.SettleUntil([] { return Lumo::GameManager::SceneCtr->CurrentScene() == Lumo::SceneType::Contents; });
+    changes.SettleUntil([] {
+        const std::string show = Lumo::GameManager::SceneCtr->GetSceneName(Lumo::SceneType::Contents);
+        return Engine::World::Use<Engine::Scenes>().ActiveName() == show;
+    });
     changes.MeasureFrames("the show's first two seconds", 120);
     return Finish(changes);
 }

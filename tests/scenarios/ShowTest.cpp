@@ -1,7 +1,11 @@
 #include <GLES3/gl3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
+
+#include <fmt/format.h>
 
 #include "avatar/MainSceneAvatarController.h"
 #include "core/scene/IPopUp.h"
@@ -13,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/model/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "runway/show/RunwayGameModeUI.h"
@@ -108,19 +113,31 @@ TEST_F(ShowScenario, TheWholeRoadFromTheDressRoomToTheRanking) {
     EXPECT_EQ(Dump()["popups"].ToJson(), Value::List().ToJson());
 }
 
-TEST_F(ShowScenario, TheShowsPicturesAreSentWhileTheLoadingSceneShows) {
+TEST_F(ShowScenario, TheShowsPicturesAndThoseOfTheOutfitAreSentWhileTheLoadingSceneShows) {
     EnterAsRegular();
     Play("tap MainMenuScene.OnClickPlayGame");
-    for (int frame = 0; World::Use<Scenes>().ActiveName() != "Contents"; ++frame) {
+    // Up to the show's first frame, which is not yet drawn: its scene has started and dressed the doll.
+    for (int frame = 0;; ++frame) {
         ASSERT_LT(frame, 20 * Drive::RunningGame::FramesPerSecond);
         Started().Game().Step();
+        if (World::Use<Scenes>().ActiveName() == "Contents") break;
         Renderer::DrawFrame();
+        // As often as a window shows frames: the Loading scene waits for the pictures in its own time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 / Drive::RunningGame::FramesPerSecond));
     }
     std::vector<std::string> unsent;
     for (const Image* image : World::Root().GetAllBelow<Image>())
         if (image->GetSprite() && !image->GetNode().GetAbove<IPopUpBase>() && !image->GetSprite()->texture->IsSent())
             unsent.push_back(image->GetSprite()->name);
+    int worn = 0;
+    for (const MeshRenderer* mesh : World::Root().GetAllBelow<MeshRenderer>()) {
+        if (!mesh->GetMesh()) continue;
+        ++worn;
+        for (const std::shared_ptr<Texture>& picture : mesh->GetMesh()->Pictures())
+            if (!picture->IsSent()) unsent.push_back(fmt::format("{} on {}", picture->Width(), mesh->GetNode().Name()));
+    }
     EXPECT_THAT(unsent, ElementsAre());
+    EXPECT_GT(worn, 5) << "the doll wears her outfit";
 }
 
 TEST_F(ShowScenario, HeWalksInHisOwnOutfitAndEarnsHisOwnFans) {

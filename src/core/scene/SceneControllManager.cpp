@@ -67,13 +67,17 @@ Routine SceneControllManager::LoadAsync(SceneType sceneType, LoadMode mode) {
     if (!operation) co_return;
     operation->mayActivate = false;
     // The pictures sent ahead of the next scene are let finish first, so that its first frames do not stall; but
-    // not while no frame is drawn, and never for longer than this many waits.
-    int waitsForPictures = 30;
-    size_t rounds = PictureLoader::Rounds();
+    // not while no frame is drawn, and not once this many waits have passed without one arriving.
+    constexpr int MostWaitsForAPicture = 30;
+    int waitsForAPicture = 0;
+    size_t rounds = PictureLoader::Rounds(), sent = PictureLoader::Sent();
     while (true) {
-        const bool picturesMove = PictureLoader::Waiting() > 0 && PictureLoader::Rounds() != rounds;
+        const bool isDrawn = PictureLoader::Rounds() != rounds;
+        waitsForAPicture = PictureLoader::Sent() != sent ? 0 : waitsForAPicture + 1;
         rounds = PictureLoader::Rounds();
-        if (operation->progress >= 0.9f && (!picturesMove || --waitsForPictures < 0)) operation->mayActivate = true;
+        sent = PictureLoader::Sent();
+        const bool picturesMove = PictureLoader::Waiting() > 0 && isDrawn && waitsForAPicture <= MostWaitsForAPicture;
+        if (operation->progress >= 0.9f && !picturesMove) operation->mayActivate = true;
         if (auto* root = Entry(_progressList, GetSceneName(_prevSceneType)))
             root->NextSceneProgress(operation->mayActivate ? 1 : operation->progress);
         if (operation->isDone) break;

@@ -18,7 +18,7 @@ struct Queue {
     };
     std::deque<Waiting> waiting;
     std::vector<std::weak_ptr<Texture>> started;
-    size_t rounds = 0;
+    size_t rounds = 0, sent = 0;
 };
 
 Queue& TheQueue() {
@@ -46,7 +46,10 @@ void PictureLoader::Advance() {
     size_t pixels = PixelsPerFrame;
     std::erase_if(queue.started, [&](const std::weak_ptr<Texture>& each) {
         const std::shared_ptr<Texture> texture = each.lock();
-        return !texture || texture->SendAhead(pixels);
+        if (!texture) return true;
+        if (!texture->SendAhead(pixels)) return false;
+        ++queue.sent;
+        return true;
     });
 }
 
@@ -56,6 +59,10 @@ size_t PictureLoader::Waiting() {
 
 size_t PictureLoader::Rounds() {
     return TheQueue().rounds;
+}
+
+size_t PictureLoader::Sent() {
+    return TheQueue().sent;
 }
 
 void PictureLoader::Clear() {

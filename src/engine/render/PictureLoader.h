@@ -24,6 +24,8 @@ public:
     static size_t Waiting();
     /// How many frames have advanced it: one who waits for it can tell whether it is moving at all.
     static size_t Rounds();
+    /// How many pictures it has sent: one who waits for it can tell whether they still arrive.
+    static size_t Sent();
     static void Clear();
 };
 

@@ -27,6 +27,14 @@ bool Mesh::HasSkin() const {
     return std::any_of(details.begin(), details.end(), [](const Detail& detail) { return detail.skin > 0; });
 }
 
+std::vector<std::shared_ptr<Texture>> Mesh::Pictures() const {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const Section& section : sections)
+        for (const auto* texture : {&section.surface.texture, &section.surface.blinkTexture, &section.surface.skinMask})
+            if (*texture) pictures.push_back(*texture);
+    return pictures;
+}
+
 void MeshBuffers::Bind(const Mesh& mesh, std::span<const Mesh::Point> posed) {
     const bool isNew = _vertexArray.Create();
     glBindVertexArray(_vertexArray.Name());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -59,6 +60,8 @@ struct Mesh {
     Bounds bounds;
 
     size_t TriangleCount() const { return indices.size() / 3; }
+    /// The pictures that its sections draw with, each as often as a section names it.
+    std::vector<std::shared_ptr<Texture>> Pictures() const;
     /// Whether the skin colour tints any of it.
     bool HasSkin() const;
 };

@@ -127,13 +127,9 @@ void MeshRenderer::ChooseVariants(const Node& root) {
 bool MeshRenderer::PreparePictures() const {
     if (!GetMesh()) return true;
     bool isReady = true;
-    for (const Mesh::Section& section : GetMesh()->sections) {
-        for (const auto* texture :
-             {&section.surface.texture, &section.surface.blinkTexture, &section.surface.skinMask}) {
-            if (!*texture) continue;
-            (*texture)->Prepare(true);
-            isReady = isReady && (*texture)->IsReady();
-        }
+    for (const std::shared_ptr<Texture>& texture : GetMesh()->Pictures()) {
+        texture->Prepare(true);
+        isReady = isReady && texture->IsReady();
     }
     return isReady;
 }

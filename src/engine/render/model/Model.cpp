@@ -1,5 +1,8 @@
 #include "engine/render/model/Model.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/anim/ClipPlayer.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/model/SkinnedMeshRenderer.h"
@@ -58,6 +61,13 @@ size_t Model::TriangleCount() const {
     size_t count = 0;
     for (const ModelNode& node : nodes) count += node.mesh ? node.mesh->TriangleCount() : 0;
     return count;
+}
+
+std::vector<std::shared_ptr<Texture>> Model::Pictures() const {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const ModelNode& node : nodes)
+        if (node.mesh) std::ranges::copy(node.mesh->Pictures(), std::back_inserter(pictures));
+    return pictures;
 }
 
 DESCRIBE(ModelInstance, Component) {

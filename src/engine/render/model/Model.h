@@ -45,6 +45,8 @@ struct Model : std::enable_shared_from_this<Model> {
     /// Returns them in the order of `nodes`.
     std::vector<Node*> Instantiate(Node& parent) const;
     size_t TriangleCount() const;
+    /// The pictures that its meshes draw with, each as often as a mesh names it.
+    std::vector<std::shared_ptr<Texture>> Pictures() const;
 
     std::vector<ModelNode> nodes;
     std::vector<std::shared_ptr<Clip>> clips;

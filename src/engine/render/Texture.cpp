@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/assets/AssetSource.h"
+#include "engine/render/PictureLoader.h"
 
 namespace Engine {
 namespace {
@@ -62,6 +63,8 @@ int levelsAtOnce = 0;
 int64_t framesDrawn = 0;
 /// Longer than the tween that scales a pop-up in or out (0.15 s).
 constexpr int64_t FramesBeforeLevels = 12;
+/// The frame in which a picture last took the levels that a worker made for it.
+int64_t levelsTakenIn = -1;
 
 /// The size at which a picture of `size` just covers the largest target, if that is smaller.
 glm::ivec2 HeldSizeOf(glm::ivec2 size) {
@@ -154,6 +157,15 @@ public:
     bool IsDone() {
         const std::lock_guard lock(_mutex);
         return _result.has_value();
+    }
+
+    /// Those of all its levels, once it is done.
+    size_t Pixels() {
+        const std::lock_guard lock(_mutex);
+        size_t pixels = 0;
+        if (_result)
+            for (const Bitmap& level : _result->levels) pixels += static_cast<size_t>(level.Width()) * level.Height();
+        return pixels;
     }
 
     /// Waits for a worker that has started; decodes at once where none has.
@@ -332,8 +344,10 @@ void Texture::Bind(int unit, bool reduced) const {
     // whole, waits for nothing.
     if (_changedTop < _changedBottom) _object.Release();
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (_object.Exists() && !_sending && _decoding && _decoding->IsDone()) {
-        // The levels asked for below.
+    if (_object.Exists() && !_sending && _decoding && _decoding->IsDone() &&
+        std::exchange(levelsTakenIn, framesDrawn) != framesDrawn) {
+        // The levels asked for below. Making room for them anew takes a software renderer about as long as sending
+        // them, so one picture a frame takes its levels; the others are drawn as they are until their turn.
         glBindTexture(GL_TEXTURE_2D, _object.Name());
         StartSending(std::exchange(_decoding, nullptr)->Take());
     }
@@ -477,9 +491,14 @@ bool Texture::SendAhead(size_t& pixels) const {
     if (IsSent()) return true;
     if (!_object.Exists()) {
         if (!_decoding || !_decoding->IsDone()) return false;
+        // Making room for a picture takes a software renderer about as long as sending as many pixels, in one call
+        // that cannot be split: it is counted in the frame's share, and a larger one waits for a whole share.
+        const size_t room = _decoding->Pixels();
+        if (room > pixels && pixels < PictureLoader::PixelsPerFrame) return false;
         _object.Create();
         glBindTexture(GL_TEXTURE_2D, _object.Name());
         StartSending(std::exchange(_decoding, nullptr)->Take());
+        pixels -= std::min(pixels, room);
     }
     glBindTexture(GL_TEXTURE_2D, _object.Name());
     return SendRows(pixels);

@@ -7,6 +7,7 @@
 #include "core/CommonUtility.h"
 #include "core/GameManager.h"
 #include "core/scene/SceneBase.h"
+#include "core/scene/ScenePictures.h"
 #include "data/TimeUtility.h"
 #include "data/csv/CSVAssetLoader.h"
 #include "data/saves/OffLineDataManager.h"
@@ -176,16 +177,6 @@ void WireHub() {
     Hub::CountedForReview.Add(nullptr, ReviewPop::CheckReviewPop);
 }
 
-/// Whether scene data's key names a pop-up's class.
-bool IsPopUpClass(const std::string& key) {
-    static std::map<std::string, bool> known;
-    if (key.empty() || !std::isupper(static_cast<unsigned char>(key[0]))) return false;
-    if (const auto found = known.find(key); found != known.end()) return found->second;
-    const TypeInfo* type = TypeInfo::Find(key);
-    const std::unique_ptr<Object> object(type && type->create ? type->create() : nullptr);
-    return known[key] = dynamic_cast<IPopUpBase*>(object.get()) != nullptr;
-}
-
 /// The show dresses its doll on its first frame, in full sight of its camera: the pictures of what she is to wear
 /// are sent ahead with those of the scene, and her items are held until she wears them.
 void SendOutfitAhead(std::vector<std::shared_ptr<const Model>>& held) {
@@ -205,38 +196,16 @@ void WirePictures() {
     // While the Loading scene holds the next scene back, the pictures of its pages are sent ahead, so that its first
     // frames find them ready; they are held until the scene's own nodes hold them. The hub is left to send its own
     // while it rests: sending them all before it shows raised the tour's peak memory.
-    static std::vector<std::shared_ptr<Sprite>> readAhead;
     static std::vector<std::shared_ptr<const Model>> outfitAhead;
     World::Use<Scenes>().Read.Add(nullptr, [](const std::string& name, const Template& scene) {
         // The scene before has dressed its doll in them, or is gone.
         outfitAhead.clear();
         if (World::Use<Scenes>().ActiveName() != "Loading" || name == "Main") return;
         if (name == GameManager::SceneCtr->GetSceneName(SceneType::Contents)) SendOutfitAhead(outfitAhead);
-        std::set<std::string> named;
-        const auto collect = [&](const Value& value, auto& self) -> void {
-            if (value.IsText() && (value.Key() == "sprite" || value.Key() == "texture")) named.insert(value.AsText());
-            for (const Value& item : value.Items()) self(item, self);
-        };
-        const auto visit = [&](const Value& node, auto& self) -> void {
-            for (const Value& item : node.Items())
-                if (IsPopUpClass(item.Key())) return;
-            for (const Value& item : node.Items()) {
-                if (item.Key() != "children") {
-                    collect(item, collect);
-                    continue;
-                }
-                for (const Value& child : item.Items()) self(child, self);
-            }
-        };
-        for (const Value& root : scene.Nodes().Items()) visit(root, visit);
-        for (const std::string& name : named)
-            if (auto sprite = Resources().Load<Sprite>(name); sprite && sprite->texture) {
-                PictureLoader::Add(sprite->texture);
-                readAhead.push_back(std::move(sprite));
-            }
+        ScenePictures::SendAhead(scene);
     });
     World::Use<Scenes>().Loaded.Add(nullptr, [](const std::string&) {
-        readAhead.clear();
+        ScenePictures::LetGo();
         const auto onAPage = [](const Component& each) { return !each.GetNode().GetAbove<IPopUpBase>(); };
         for (const Image* image : World::Root().GetAllBelow<Image>(true))
             if (image->GetSprite() && onAPage(*image))

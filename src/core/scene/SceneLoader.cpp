@@ -2,13 +2,15 @@
 
 #include "core/GameManager.h"
 #include "core/scene/SceneControllManager.h"
+#include "core/scene/ScenePictures.h"
 #include "engine/reflect/Describe.h"
 #include "engine/widgets/graphics/Image.h"
 
 namespace Lumo {
 
 DESCRIBE(SceneLoader, CommonBehaviour) {
-    MEMBERS(LoadsceneType, UseAsync, LoadMode, UseLoadScene, LoadingSceneType, _rayCastImage, SceneLoad);
+    MEMBERS(LoadsceneType, UseAsync, LoadMode, UseLoadScene, LoadingSceneType, _rayCastImage, SceneLoad,
+            SendLoadingSceneAhead);
 }
 
 void SceneLoader::OnCreated() {
@@ -30,6 +32,12 @@ Routine SceneLoader::SceneLoadCheck() {
         GameManager::SceneCtr->LoadScene(LoadsceneType, UseAsync, LoadMode);
     }
     co_await Wait::NextFrame();
+}
+
+void SceneLoader::SendLoadingSceneAhead() {
+    if (!UseLoadScene) return;
+    if (const auto nodes = Scenes::Nodes(GameManager::SceneCtr->GetSceneName(LoadingSceneType)))
+        ScenePictures::SendAhead(*nodes, true);
 }
 
 void SceneLoader::ActivationRayCastImage(bool active) {

@@ -18,6 +18,9 @@ public:
 
     /// Blocks input and goes. Asking again does not load again.
     void SceneLoad();
+    /// As the cover closes: sends the Loading scene's pictures ahead of everything else, so that its first frame,
+    /// which comes when the cover has closed, finds them ready. Nothing where the way out skips that scene.
+    void SendLoadingSceneAhead();
     bool IsSceneLoad() const { return _isSceneLoad; }
     void ActivationRayCastImage(bool active);
 

@@ -32,6 +32,10 @@ void PictureLoader::Add(const std::shared_ptr<Texture>& texture, bool reduced) {
     if (texture) TheQueue().waiting.push_back({texture, reduced});
 }
 
+void PictureLoader::AddNext(const std::shared_ptr<Texture>& texture, bool reduced) {
+    if (texture) TheQueue().waiting.push_front({texture, reduced});
+}
+
 void PictureLoader::Advance() {
     Queue& queue = TheQueue();
     ++queue.rounds;

@@ -18,6 +18,8 @@ public:
     /// Adds a picture to the end of the queue, with its smaller levels where it is `reduced`. A picture that goes away
     /// meanwhile is passed over.
     static void Add(const std::shared_ptr<Texture>& texture, bool reduced = false);
+    /// Puts a picture before all that are queued: for one that is about to be drawn.
+    static void AddNext(const std::shared_ptr<Texture>& texture, bool reduced = false);
     /// For the renderer, once a frame, with the context current.
     static void Advance();
     /// Pictures still to send, or being sent.

@@ -26,6 +26,10 @@ void Template::Check(std::function<bool(std::string_view)> knowsText) const {
     const SceneBuilder builder(_nodes, nullptr, std::move(knowsText));
 }
 
+std::shared_ptr<Template> Scenes::Nodes(const std::string& name) {
+    return Resources().Load<Template>(ScenePath(name));
+}
+
 void Scenes::Load(const std::string& name, LoadMode mode) {
     if (const auto request = LoadAsync(name, mode)) request->progress = 0.9f;
 }
@@ -42,7 +46,7 @@ void Scenes::Advance() {
     if (_requests.empty()) return;
     const std::shared_ptr<SceneRequest> request = _requests.front();
     if (!request->content) {
-        request->content = Resources().Load<Template>(ScenePath(request->name));
+        request->content = Nodes(request->name);
         if (request->content) Read.Raise(request->name, *request->content);
     }
     if (std::exchange(request->progress, 0.9f) < 0.9f || !request->mayActivate) return;

@@ -54,6 +54,8 @@ public:
     std::shared_ptr<SceneRequest> LoadAsync(const std::string& name, LoadMode mode = LoadMode::Single);
 
     const std::string& ActiveName() const { return _active; }
+    /// A scene's baked nodes, read without loading it; null for an unknown name.
+    static std::shared_ptr<Template> Nodes(const std::string& name);
 
     Event<const std::string&> Loaded;
     Event<const std::string&> Unloaded;

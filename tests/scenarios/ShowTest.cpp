@@ -19,6 +19,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/model/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "runway/show/RunwayGameModeUI.h"
 #include "tests/scenarios/FirstStart.h"
@@ -138,6 +139,26 @@ TEST_F(ShowScenario, TheShowsPicturesAndThoseOfTheOutfitAreSentWhileTheLoadingSc
     }
     EXPECT_THAT(unsent, ElementsAre());
     EXPECT_GT(worn, 5) << "the doll wears her outfit";
+}
+
+TEST_F(ShowScenario, TheLoadingScenesPicturesAreSentWhileTheHubFadesOut) {
+    EnterAsRegular();
+    // A slow clock lengthens the fade, so that the workers are through with the pictures however busy the machine.
+    Time::SetScale(0.25f);
+    Play("tap MainMenuScene.OnClickPlayGame");
+    // Up to the Loading scene's first frame, which is not yet drawn.
+    for (int frame = 0;; ++frame) {
+        ASSERT_LT(frame, 20 * Drive::RunningGame::FramesPerSecond);
+        Started().Game().Step();
+        if (World::Use<Scenes>().ActiveName() == "Loading") break;
+        Renderer::DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 / Drive::RunningGame::FramesPerSecond));
+    }
+    Time::SetScale(1);
+    std::vector<std::string> unsent;
+    for (const Image* image : World::Root().GetAllBelow<Image>())
+        if (image->GetSprite() && !image->GetSprite()->texture->IsSent()) unsent.push_back(image->GetSprite()->name);
+    EXPECT_THAT(unsent, ElementsAre());
 }
 
 TEST_F(ShowScenario, HeWalksInHisOwnOutfitAndEarnsHisOwnFans) {

@@ -114,22 +114,33 @@ TEST_F(ShowScenario, TheWholeRoadFromTheDressRoomToTheRanking) {
     EXPECT_EQ(Dump()["popups"].ToJson(), Value::List().ToJson());
 }
 
-TEST_F(ShowScenario, TheShowsPicturesAndThoseOfTheOutfitAreSentWhileTheLoadingSceneShows) {
-    EnterAsRegular();
-    Play("tap MainMenuScene.OnClickPlayGame");
-    // Up to the show's first frame, which is not yet drawn: its scene has started and dressed the doll.
-    for (int frame = 0;; ++frame) {
-        ASSERT_LT(frame, 20 * Drive::RunningGame::FramesPerSecond);
-        Started().Game().Step();
-        if (World::Use<Scenes>().ActiveName() == "Contents") break;
+/// Draws frames, as often as a window shows them, until `scene` is active, and stops before its first frame is
+/// drawn: by then the scene has started. False when it never came.
+bool DrawUntilActive(Drive::Driver& driver, const std::string& scene) {
+    for (int frame = 0; frame < 20 * Drive::RunningGame::FramesPerSecond; ++frame) {
+        driver.Game().Step();
+        if (World::Use<Scenes>().ActiveName() == scene) return true;
         Renderer::DrawFrame();
-        // As often as a window shows frames: the Loading scene waits for the pictures in its own time.
         std::this_thread::sleep_for(std::chrono::milliseconds(1000 / Drive::RunningGame::FramesPerSecond));
     }
+    return false;
+}
+
+/// The pictures in sight outside pop-ups that drawing them would still have to send.
+std::vector<std::string> UnsentPictures() {
     std::vector<std::string> unsent;
     for (const Image* image : World::Root().GetAllBelow<Image>())
         if (image->GetSprite() && !image->GetNode().GetAbove<IPopUpBase>() && !image->GetSprite()->texture->IsSent())
             unsent.push_back(image->GetSprite()->name);
+    return unsent;
+}
+
+TEST_F(ShowScenario, TheShowsPicturesAndThoseOfTheOutfitAreSentWhileTheLoadingSceneShows) {
+    EnterAsRegular();
+    Play("tap MainMenuScene.OnClickPlayGame");
+    // The Loading scene waits for the pictures in its own time, and the show dresses the doll as it starts.
+    ASSERT_TRUE(DrawUntilActive(Started(), "Contents"));
+    std::vector<std::string> unsent = UnsentPictures();
     int worn = 0;
     for (const MeshRenderer* mesh : World::Root().GetAllBelow<MeshRenderer>()) {
         if (!mesh->GetMesh()) continue;
@@ -146,19 +157,9 @@ TEST_F(ShowScenario, TheLoadingScenesPicturesAreSentWhileTheHubFadesOut) {
     // A slow clock lengthens the fade, so that the workers are through with the pictures however busy the machine.
     Time::SetScale(0.25f);
     Play("tap MainMenuScene.OnClickPlayGame");
-    // Up to the Loading scene's first frame, which is not yet drawn.
-    for (int frame = 0;; ++frame) {
-        ASSERT_LT(frame, 20 * Drive::RunningGame::FramesPerSecond);
-        Started().Game().Step();
-        if (World::Use<Scenes>().ActiveName() == "Loading") break;
-        Renderer::DrawFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000 / Drive::RunningGame::FramesPerSecond));
-    }
+    ASSERT_TRUE(DrawUntilActive(Started(), "Loading"));
     Time::SetScale(1);
-    std::vector<std::string> unsent;
-    for (const Image* image : World::Root().GetAllBelow<Image>())
-        if (image->GetSprite() && !image->GetSprite()->texture->IsSent()) unsent.push_back(image->GetSprite()->name);
-    EXPECT_THAT(unsent, ElementsAre());
+    EXPECT_THAT(UnsentPictures(), ElementsAre());
 }
 
 TEST_F(ShowScenario, HeWalksInHisOwnOutfitAndEarnsHisOwnFans) {

@@ -32,6 +32,7 @@
 #include "scenes/LocalNotificationUtility.h"
 #include "scenes/ReviewPop.h"
 #include "scenes/hub/BottomMenuContoller.h"
+#include "scenes/hub/MainMenuScene.h"
 #include "scenes/hub/MainMenuScrollController.h"
 #include "scenes/start/AgePop.h"
 #include "scenes/start/PushAgreePop.h"
@@ -177,12 +178,10 @@ void WireHub() {
     Hub::CountedForReview.Add(nullptr, ReviewPop::CheckReviewPop);
 }
 
-/// The show dresses its doll on its first frame, in full sight of its camera: the pictures of what she is to wear
+/// The hub and the show dress their doll on their first frame, in full sight: the pictures of what she is to wear
 /// are sent ahead with those of the scene, and her items are held until she wears them.
-void SendOutfitAhead(std::vector<std::shared_ptr<const Model>>& held) {
-    const LocalCharacter& outfit = OffLineDataManager::Instance().CharacterInfo().GetGameTempAvatar();
-    if (!outfit.IsSet()) return;
-    for (const int index : outfit.PartsList) {
+void SendOutfitAhead(const std::vector<int>& outfit, std::vector<std::shared_ptr<const Model>>& held) {
+    for (const int index : outfit) {
         std::shared_ptr<const Model> model = PartsUtility::GetPartsObject(index);
         if (!model) continue;
         for (const std::shared_ptr<Texture>& picture : model->Pictures()) PictureLoader::Add(picture, true);
@@ -190,18 +189,47 @@ void SendOutfitAhead(std::vector<std::shared_ptr<const Model>>& held) {
     }
 }
 
+/// What the hub's doll wears as it shows: her look, or else the defaults of her figure in the hub's nodes.
+std::vector<int> HubOutfit(const Template& hub) {
+    const Gender gender = MainSceneAvatarController::StoredGender();
+    if (LocalCharacter look = MainMenuScene::LookOnArrival(gender); !look.PartsList.empty()) return look.PartsList;
+    std::set<int> defaults;
+    const auto visit = [&](const Value& value, auto& self) -> void {
+        const Value* figure = value.Key() == "AvatarPartsController" ? value.Find("avatarGender") : nullptr;
+        if (figure && figure->IsText() && figure->AsText() == (gender == Gender::Male ? "Male" : "Female")) {
+            if (const Value* list = value.Find("defaultPartsInfoList"))
+                for (const Value& entry : list->Items())
+                    if (const Value* index = entry.Find("index"); index && index->IsNumber())
+                        defaults.insert(static_cast<int>(index->AsInteger()));
+        }
+        for (const Value& item : value.Items()) self(item, self);
+    };
+    visit(hub.Nodes(), visit);
+    return {defaults.begin(), defaults.end()};
+}
+
 /// A scene's pages are built hidden with it; their pictures are sent while its first screen is at rest. Those of its
 /// pop-ups wait until one opens, so that memory holds no picture of one that a player never opens.
 void WirePictures() {
     // While the Loading scene holds the next scene back, the pictures of its pages are sent ahead, so that its first
-    // frames find them ready; they are held until the scene's own nodes hold them. The hub is left to send its own
-    // while it rests: sending them all before it shows raised the tour's peak memory.
+    // frames find them ready; they are held until the scene's own nodes hold them. Of the hub, only what its first
+    // screen shows: it sends the rest of its pages while it rests, for sending them all before it shows raised the
+    // tour's peak memory.
     static std::vector<std::shared_ptr<const Model>> outfitAhead;
     World::Use<Scenes>().Read.Add(nullptr, [](const std::string& name, const Template& scene) {
         // The scene before has dressed its doll in them, or is gone.
         outfitAhead.clear();
-        if (World::Use<Scenes>().ActiveName() != "Loading" || name == "Main") return;
-        if (name == GameManager::SceneCtr->GetSceneName(SceneType::Contents)) SendOutfitAhead(outfitAhead);
+        if (World::Use<Scenes>().ActiveName() != "Loading") return;
+        if (name == GameManager::SceneCtr->GetSceneName(SceneType::Main)) {
+            // After a show that won fans, it goes on to the show list at once.
+            const auto show = ContentsDataManager::Instance();
+            const bool toShows = show && show->IsAddFan();
+            static constexpr std::string_view LaterPages[] = {"ShopPage", "DressRoomPage", "DecoPage", "RunwayPage"};
+            SendOutfitAhead(HubOutfit(scene), outfitAhead);
+            return ScenePictures::SendAhead(scene, false, std::span(LaterPages).first(toShows ? 3 : 4));
+        }
+        if (name == GameManager::SceneCtr->GetSceneName(SceneType::Contents))
+            SendOutfitAhead(OffLineDataManager::Instance().CharacterInfo().GetGameTempAvatar().PartsList, outfitAhead);
         ScenePictures::SendAhead(scene);
     });
     World::Use<Scenes>().Loaded.Add(nullptr, [](const std::string&) {

@@ -38,8 +38,12 @@ DESCRIBE(MainSceneAvatarController, CommonBehaviour) {
 
 void MainSceneAvatarController::OnCreated() {
     SceneSingleton::OnCreated();
+    _gender = StoredGender();
+}
+
+Gender MainSceneAvatarController::StoredGender() {
     const Gender stored = Characters().MainUserAvatar.Gender;
-    if (stored == Gender::Male || stored == Gender::Female) _gender = stored;
+    return stored == Gender::Male || stored == Gender::Female ? stored : DefaultGender;
 }
 
 Ref<AvatarController>* MainSceneAvatarController::RigOf(MainType page) {

@@ -24,6 +24,10 @@ public:
 
     /// That of the stored main avatar, or else the scene's.
     Gender CurrentGender() const { return _gender; }
+    /// That of the stored main avatar, or else this.
+    static constexpr Gender DefaultGender = Gender::Female;
+    /// What `CurrentGender` is once the hub is built.
+    static Gender StoredGender();
     /// The current rig, or null.
     AvatarController* Avatar() const { return _avatarObject; }
     /// Makes the page's rig the current one. The pages without a doll change nothing.
@@ -116,7 +120,7 @@ private:
     Vec3 _baseAvatarPosition{0, -557, 500};
     /// Added to the framing of the face, because he is taller.
     Vec3 _maleFaceOffset{0};
-    Gender _gender = Gender::Female;
+    Gender _gender = DefaultGender;
 
     /// The slot that the next capture writes; 0 for none.
     int _currentCharacterIndex = 0;

@@ -162,6 +162,28 @@ TEST_F(ShowScenario, TheLoadingScenesPicturesAreSentWhileTheHubFadesOut) {
     EXPECT_THAT(UnsentPictures(), ElementsAre());
 }
 
+TEST_F(ShowScenario, BackInTheHubTheDollWearsPicturesSentWhileTheLoadingSceneShowed) {
+    EnterAsRegular();
+    StartFreeShow();
+    Play("wait 3\ntap RunwayGameModeUI.OnClickPause\ntap RunwayPausePop.OnClickHoem");
+    ASSERT_TRUE(DrawUntilActive(Started(), "Main"));
+    // The hub dresses its doll in its first frames; stepped without drawing, they send nothing.
+    std::vector<const MeshRenderer*> worn;
+    for (int frame = 0; frame < 30 && worn.size() <= 5; ++frame) {
+        Started().Game().Step();
+        const AvatarController* doll = MainSceneAvatarController::Instance()->Avatar();
+        worn.clear();
+        for (const MeshRenderer* mesh : doll ? doll->GetNode().GetAllBelow<MeshRenderer>() : std::vector<MeshRenderer*>{})
+            if (mesh->GetMesh()) worn.push_back(mesh);
+    }
+    EXPECT_GT(worn.size(), 5U) << "the doll wears her outfit";
+    std::vector<std::string> unsent;
+    for (const MeshRenderer* mesh : worn)
+        for (const std::shared_ptr<Texture>& picture : mesh->GetMesh()->Pictures())
+            if (!picture->IsSent()) unsent.push_back(fmt::format("{} on {}", picture->Width(), mesh->GetNode().Name()));
+    EXPECT_THAT(unsent, ElementsAre());
+}
+
 TEST_F(ShowScenario, HeWalksInHisOwnOutfitAndEarnsHisOwnFans) {
     EnterAsRegular();
     Play("tap MainMenuScene.OnClickChangeGender");

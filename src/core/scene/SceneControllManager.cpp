@@ -69,6 +69,8 @@ Routine SceneControllManager::LoadAsync(SceneType sceneType, LoadMode mode) {
     // The pictures sent ahead of the next scene are let finish first, so that its first frames do not stall; but
     // not while no frame is drawn, and not once this many waits have passed without one arriving.
     constexpr int MostWaitsForAPicture = 30;
+    // The Loading scene draws little, so its frames send more.
+    const PictureLoader::Hurry hurry;
     int waitsForAPicture = 0;
     size_t rounds = PictureLoader::Rounds(), sent = PictureLoader::Sent();
     while (true) {

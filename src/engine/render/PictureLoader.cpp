@@ -19,6 +19,7 @@ struct Queue {
     std::deque<Waiting> waiting;
     std::vector<std::weak_ptr<Texture>> started;
     size_t rounds = 0, sent = 0;
+    int hurries = 0;
 };
 
 Queue& TheQueue() {
@@ -47,7 +48,7 @@ void PictureLoader::Advance() {
         next->Prepare(reduced);
         queue.started.push_back(next);
     }
-    size_t pixels = PixelsPerFrame;
+    size_t pixels = Share();
     std::erase_if(queue.started, [&](const std::weak_ptr<Texture>& each) {
         const std::shared_ptr<Texture> texture = each.lock();
         if (!texture) return true;
@@ -70,7 +71,21 @@ size_t PictureLoader::Sent() {
 }
 
 void PictureLoader::Clear() {
+    const int hurries = TheQueue().hurries;
     TheQueue() = {};
+    TheQueue().hurries = hurries;
+}
+
+PictureLoader::Hurry::Hurry() {
+    ++TheQueue().hurries;
+}
+
+PictureLoader::Hurry::~Hurry() {
+    --TheQueue().hurries;
+}
+
+size_t PictureLoader::Share() {
+    return TheQueue().hurries > 0 ? 4 * PixelsPerFrame : PixelsPerFrame;
 }
 
 }  // namespace Engine

@@ -14,6 +14,16 @@ class PictureLoader {
 public:
     /// At most this many pixels a frame: about a millisecond of sending on a software renderer.
     static constexpr size_t PixelsPerFrame = 256 << 10;
+    /// While one lasts, four times as many: for a screen that waits for the pictures and draws little meanwhile.
+    class Hurry {
+    public:
+        Hurry();
+        ~Hurry();
+        Hurry(const Hurry&) = delete;
+        Hurry& operator=(const Hurry&) = delete;
+    };
+    /// What a frame sends now.
+    static size_t Share();
 
     /// Adds a picture to the end of the queue, with its smaller levels where it is `reduced`. A picture that goes away
     /// meanwhile is passed over.

@@ -494,7 +494,7 @@ bool Texture::SendAhead(size_t& pixels) const {
         // Making room for a picture takes a software renderer about as long as sending as many pixels, in one call
         // that cannot be split: it is counted in the frame's share, and a larger one waits for a whole share.
         const size_t room = _decoding->Pixels();
-        if (room > pixels && pixels < PictureLoader::PixelsPerFrame) return false;
+        if (room > pixels && pixels < PictureLoader::Share()) return false;
         _object.Create();
         glBindTexture(GL_TEXTURE_2D, _object.Name());
         StartSending(std::exchange(_decoding, nullptr)->Take());

@@ -59,6 +59,14 @@ Routine MainMenuScene::InitMainMenu() {
     co_await _appRecommend->AppRecommendProcess();
 }
 
+LocalCharacter MainMenuScene::LookOnArrival(Gender gender) {
+    LocalCharacterInfoData& characters = OffLineDataManager::Instance().CharacterInfo();
+    if (characters.MainUserAvatar.Gender == gender) return characters.MainUserAvatar;
+    if (const LocalCharacter* saved = characters.GetCharacterInfo(gender, characters.GetLastCharacterIndex(gender)))
+        return *saved;
+    return {.SkinColorIndex = DefaultSkinIndex};
+}
+
 void MainMenuScene::DressAvatar() {
     const Ref<AvatarController> rig = Avatars().Avatar();
     if (!rig) return;
@@ -67,9 +75,7 @@ void MainMenuScene::DressAvatar() {
     const int newest = characters.GetLastCharacterIndex(gender);
     const bool hasMainAvatar = characters.MainUserAvatar.Gender == gender;
     const LocalCharacter* saved = hasMainAvatar ? nullptr : characters.GetCharacterInfo(gender, newest);
-
-    LocalCharacter outfit{.SkinColorIndex = DefaultSkinIndex};
-    if (hasMainAvatar || saved) outfit = saved ? *saved : characters.MainUserAvatar;
+    const LocalCharacter outfit = LookOnArrival(gender);
     Avatars().SetCharacterDecoration({.characterIndex = newest,
                                       .gender = gender,
                                       .isDefaultParts = outfit.PartsList.empty(),

@@ -2,6 +2,7 @@
 
 #include "core/Singletons.h"
 #include "data/Enumerations.h"
+#include "data/saves/LocalCharacterInfoData.h"
 #include "ui/hub/MenuSceneBase.h"
 
 namespace Engine {
@@ -30,6 +31,10 @@ public:
     void OnClickRecommendApp();
     void OnClickRanking();
     void OnClickeOpenGrade();
+
+    /// What the doll of that gender wears as the page shows her: the main avatar, else her newest saved character;
+    /// no parts for her defaults.
+    static LocalCharacter LookOnArrival(Gender gender);
 
 protected:
     void OnDisabled() override;

@@ -11,6 +11,7 @@
 #include "avatar/rig/AvatarController.h"
 #include "avatar/rig/AvatarPartsController.h"
 #include "data/saves/OffLineDataManager.h"
+#include "engine/render/PictureLoader.h"
 #include "engine/render/Renderer.h"
 #include "tests/bench/Allocations.h"
 #include "tests/bench/Bench.h"
@@ -40,6 +41,11 @@ public:
         _driver.Game().Step();
         Renderer::DrawFrame();
         FinishDrawing();
+    }
+    /// Draws frames until the pictures sent ahead have all gone, as they have once a player has spent a while on a
+    /// screen: the driver's taps come far faster than a player's.
+    void Rest() {
+        for (int frame = 0; frame < 60 * Drive::RunningGame::Patience && PictureLoader::Waiting() > 0; ++frame) Frame();
     }
     /// Each of `count` frames, after a few to settle; `between` runs before each, untimed.
     std::vector<double> Frames(
@@ -152,6 +158,8 @@ std::vector<double> StudioFrames() {
     for (int i = 0; i < 50; ++i)
         session.Run("tap PhotoStudioDecoScrollItemUI.OnClickItem#" + std::to_string(i % 6 + 1));
     session.Run("tap PhotoStudioMenuScene.OnClickToggleMenuEnable");
+    // Fifty items take a player minutes to place, and the hub's pages have long been sent by then.
+    session.Rest();
     return session.Frames(300);
 }
 

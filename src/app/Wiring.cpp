@@ -23,6 +23,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/render/PictureLoader.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/model/Model.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/graphics/Image.h"
@@ -209,7 +210,8 @@ std::vector<int> HubOutfit(const Template& hub) {
 }
 
 /// A scene's pages are built hidden with it; their pictures are sent while its first screen is at rest. Those of its
-/// pop-ups wait until one opens, so that memory holds no picture of one that a player never opens.
+/// pop-ups wait until one opens, so that memory holds no large picture of one that a player never opens; but a small
+/// one, which a frame sends whole, follows the pages' pictures: its decoding would take the pop-up's first frame.
 void WirePictures() {
     // While the Loading scene holds the next scene back, the pictures of its pages are sent ahead, so that its first
     // frames find them ready; they are held until the scene's own nodes hold them. Of the hub, only what its first
@@ -235,11 +237,23 @@ void WirePictures() {
     World::Use<Scenes>().Loaded.Add(nullptr, [](const std::string&) {
         ScenePictures::LetGo();
         const auto onAPage = [](const Component& each) { return !each.GetNode().GetAbove<IPopUpBase>(); };
-        for (const Image* image : World::Root().GetAllBelow<Image>(true))
-            if (image->GetSprite() && onAPage(*image))
-                PictureLoader::Add(image->GetSprite()->texture, image->IsDrawnReduced());
+        std::vector<const Image*> onPopUps;
+        for (const Image* image : World::Root().GetAllBelow<Image>(true)) {
+            if (!image->GetSprite()) continue;
+            if (!onAPage(*image)) {
+                onPopUps.push_back(image);
+                continue;
+            }
+            PictureLoader::Add(image->GetSprite()->texture, image->IsDrawnReduced());
+        }
         for (const Picture* picture : World::Root().GetAllBelow<Picture>(true))
             if (onAPage(*picture)) PictureLoader::Add(picture->GetTexture());
+        for (const Image* image : onPopUps) {
+            const Texture& picture = *image->GetSprite()->texture;
+            const glm::ivec2 held = picture.HeldSize();
+            if (static_cast<size_t>(held.x) * held.y <= PictureLoader::PixelsPerFrame)
+                PictureLoader::Add(image->GetSprite()->texture, image->IsDrawnReduced());
+        }
     });
 }
 

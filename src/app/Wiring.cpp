@@ -215,8 +215,8 @@ std::vector<int> HubOutfit(const Template& hub) {
 void WirePictures() {
     // While the Loading scene holds the next scene back, the pictures of its pages are sent ahead, so that its first
     // frames find them ready; they are held until the scene's own nodes hold them. Of the hub, only what its first
-    // screen shows: it sends the rest of its pages while it rests, for sending them all before it shows raised the
-    // tour's peak memory.
+    // screen shows: it sends the rest of its pages while it rests, for sending them all before it shows would keep the
+    // Loading scene up a second longer.
     static std::vector<std::shared_ptr<const Model>> outfitAhead;
     World::Use<Scenes>().Read.Add(nullptr, [](const std::string& name, const Template& scene) {
         // The scene before has dressed its doll in them, or is gone.

@@ -173,7 +173,8 @@ TEST_F(ShowScenario, BackInTheHubTheDollWearsPicturesSentWhileTheLoadingSceneSho
         Started().Game().Step();
         const AvatarController* doll = MainSceneAvatarController::Instance()->Avatar();
         worn.clear();
-        for (const MeshRenderer* mesh : doll ? doll->GetNode().GetAllBelow<MeshRenderer>() : std::vector<MeshRenderer*>{})
+        for (const MeshRenderer* mesh :
+             doll ? doll->GetNode().GetAllBelow<MeshRenderer>() : std::vector<MeshRenderer*>{})
             if (mesh->GetMesh()) worn.push_back(mesh);
     }
     EXPECT_GT(worn.size(), 5U) << "the doll wears her outfit";

@@ -1,9 +1,9 @@
 #include "core/scene/ScenePictures.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
-#include <algorithm>
 
 #include "core/scene/IPopUp.h"
 #include "engine/assets/AssetSource.h"
@@ -52,7 +52,8 @@ void ScenePictures::SendAhead(const Template& scene, bool first, std::span<const
         for (const Value& item : value.Items()) self(item, self);
     };
     const auto visit = [&](const Value& node, auto& self) -> void {
-        if (const Value* name = node.Find("name"); name && name->IsText() && std::ranges::count(passOver, name->AsText()))
+        if (const Value* name = node.Find("name");
+            name && name->IsText() && std::ranges::count(passOver, name->AsText()))
             return;
         for (const Value& item : node.Items())
             if (IsPopUpClass(item.Key())) return;

@@ -76,12 +76,8 @@ void PictureLoader::Clear() {
     TheQueue().hurries = hurries;
 }
 
-PictureLoader::Hurry::Hurry() {
-    ++TheQueue().hurries;
-}
-
-PictureLoader::Hurry::~Hurry() {
-    --TheQueue().hurries;
+void PictureLoader::CountHurry(int change) {
+    TheQueue().hurries += change;
 }
 
 size_t PictureLoader::Share() {

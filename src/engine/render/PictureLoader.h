@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/WhileItLasts.h"
+
 namespace Engine {
 
 class Texture;
@@ -11,17 +13,14 @@ class Texture;
 /// into sight finds its pictures there and the frame that shows it does not stall. Two at a time are decoded on the
 /// workers, so their decoded copies never pile up; each copy goes once its texture has it.
 class PictureLoader {
+    // For `Hurry`.
+    static void CountHurry(int change);
+
 public:
     /// At most this many pixels a frame: about a millisecond of sending on a software renderer.
     static constexpr size_t PixelsPerFrame = 256 << 10;
     /// While one lasts, four times as many: for a screen that waits for the pictures and draws little meanwhile.
-    class Hurry {
-    public:
-        Hurry();
-        ~Hurry();
-        Hurry(const Hurry&) = delete;
-        Hurry& operator=(const Hurry&) = delete;
-    };
+    using Hurry = WhileItLasts<&CountHurry>;
     /// What a frame sends now.
     static size_t Share();
 

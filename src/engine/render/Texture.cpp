@@ -400,12 +400,8 @@ void Texture::CountFrame() {
     ++framesDrawn;
 }
 
-Texture::LevelsAtOnce::LevelsAtOnce() {
-    ++levelsAtOnce;
-}
-
-Texture::LevelsAtOnce::~LevelsAtOnce() {
-    --levelsAtOnce;
+void Texture::CountLevelsAtOnce(int change) {
+    levelsAtOnce += change;
 }
 
 void Texture::AskForLevels() const {
@@ -431,12 +427,8 @@ Texture::Decoded Texture::Decode(Bitmap bitmap, glm::ivec2 held, bool withLevels
     return decoded;
 }
 
-Texture::DecodingPause::DecodingPause() {
-    Decoders::Instance().Pause(1);
-}
-
-Texture::DecodingPause::~DecodingPause() {
-    Decoders::Instance().Pause(-1);
+void Texture::PauseDecoding(int change) {
+    Decoders::Instance().Pause(change);
 }
 
 void Texture::UploadPicture(bool reduced) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Census.h"
+#include "engine/WhileItLasts.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/GlObject.h"
 
@@ -35,6 +36,10 @@ struct ShownBlocks {
 /// Or it is decoded beforehand on a worker, so that its first drawing only sends it.
 /// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.
 class Texture : public Counted<Texture> {
+    // For `DecodingPause` and `LevelsAtOnce`.
+    static void PauseDecoding(int change);
+    static void CountLevelsAtOnce(int change);
+
 public:
     /// Drawn at more texels a pixel than this, a picture is sampled from its smaller levels.
     static constexpr float MostTexelsPerPixel = 3;
@@ -73,13 +78,7 @@ public:
     /// Whether drawing it would not decode it: it has been sent, its decoding has ended, or it needs none.
     bool IsReady() const;
     /// For tests: while one lasts, the workers start on nothing, and what was to be prepared is decoded when drawn.
-    class DecodingPause {
-    public:
-        DecodingPause();
-        ~DecodingPause();
-        DecodingPause(const DecodingPause&) = delete;
-        DecodingPause& operator=(const DecodingPause&) = delete;
-    };
+    using DecodingPause = WhileItLasts<&PauseDecoding>;
 
     /// Sends at most `pixels` more of a picture that has been prepared, without waiting for its decoding, and takes
     /// what it sent from `pixels`: true once it is all sent (or there is nothing to send), false while its decoding
@@ -91,13 +90,7 @@ public:
     /// While one lasts, a picture drawn reduced before a worker has made its smaller levels has them made at once:
     /// for pictures taken of the screen, which are seen just as they are drawn. Otherwise it is drawn as it is until
     /// the worker is done.
-    class LevelsAtOnce {
-    public:
-        LevelsAtOnce();
-        ~LevelsAtOnce();
-        LevelsAtOnce(const LevelsAtOnce&) = delete;
-        LevelsAtOnce& operator=(const LevelsAtOnce&) = delete;
-    };
+    using LevelsAtOnce = WhileItLasts<&CountLevelsAtOnce>;
 
     /// For the renderer, at the start of each frame.
     static void CountFrame();

@@ -121,7 +121,7 @@ TEST_F(Start, TheBackKeyAnswersNeitherConsentNorAgeButDeclinesTheDownload) {
 // A back press before the consent opens asks whether to quit, and the consent comes beneath the question, where it is
 // seen: the next press cancels the question.
 TEST_F(Start, TheBackKeyClosesWhatIsSeenOnTop) {
-    Play("until scene Title\nback\nuntil text OPTION_LOG_OUT\nwait 3\nshot shots/title-quit-question.png");
+    Play("until scene Title\nback\nuntil text OPTION_LOG_OUT\nwait 3\nshot " + Shot("title-quit-question"));
     EXPECT_THAT(Dump()["popups"].ToJson(), HasSubstr(R"(["MessageBox","PushAgreePop"])"));
     Play("back\nuntil not popup MessageBox\nexpect popup PushAgreePop\nback\nwait 0.5\nexpect popup PushAgreePop");
     EXPECT_FALSE(Device().IsQuitting());

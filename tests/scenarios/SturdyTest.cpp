@@ -424,7 +424,7 @@ TEST_F(SturdyScenario, AnUnreadableSaveIsToldOnceOnTheWayToTheHub) {
     Testing::WriteFile(DataFolder() / "Data/DecorationInfo.data", std::string(64, 'x'));
     ReachTheHub();
     Play(
-        "until text SAVE_MSG_UNREADABLE\nwait 0.5\nshot shots/unreadable-save.png\ntap MessageBox.ClickConfirmBtn\n"
+        "until text SAVE_MSG_UNREADABLE\nwait 0.5\nshot unreadable-save.png\ntap MessageBox.ClickConfirmBtn\n"
         "until not popup MessageBox\nexpect not text SAVE_MSG_UNREADABLE");
     EXPECT_TRUE(fs::exists(DataFolder() / "Data/UserInfo.data.unreadable"));
     EXPECT_TRUE(fs::exists(DataFolder() / "Data/DecorationInfo.data.unreadable"));

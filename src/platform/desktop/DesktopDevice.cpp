@@ -8,6 +8,7 @@
 #include "platform/desktop/CurlWeb.h"
 #include "platform/desktop/FileAnalytics.h"
 #include "platform/desktop/FolderGallery.h"
+#include "platform/desktop/Heap.h"
 #include "platform/desktop/HouseAdvertising.h"
 #include "platform/desktop/LocalGameServices.h"
 #include "platform/desktop/LockedFolder.h"
@@ -53,6 +54,7 @@ std::string SystemLanguage(const Config& config) {
 }  // namespace
 
 DesktopDevice::DesktopDevice(Config configuration, const Options& options) : Device(std::move(configuration)) {
+    GiveBackLargeBlocks();
     language = SystemLanguage(config);
     clock = std::make_unique<SystemClock>();
     dataFolder = std::make_unique<LockedFolder>(options.dataFolder.empty() ? DefaultDataFolder(options.name)

@@ -326,7 +326,9 @@ TEST_F(LoginTest, ADownloadedTableServesEveryRunInWhichItsBundleIsCurrent) {
         Launch([&](TestGame& game) {
             Title(game).LogIn(answer);
             EXPECT_EQ(game.Until([] { return CSVDataManager::ADCOUNT_INFO.Find("FROM_BUNDLE"); }, 1), isFromBundle);
-            EXPECT_TRUE(CSVDataManager::ADCOUNT_INFO.Find("DRESS_CHANGE") || isFromBundle);
+            // The bundle's copy lacks a key of the built-in one, which still answers it.
+            EXPECT_EQ(!CSVDataManager::ADCOUNT_INFO.Present().Find("DRESS_CHANGE"), isFromBundle);
+            EXPECT_TRUE(CSVDataManager::ADCOUNT_INFO.Find("DRESS_CHANGE"));
             EXPECT_FALSE(CSVDataManager::CONTENTS_INFO.Present().Empty()) << "the bundle has none: the built-in serves";
         });
     };

@@ -26,6 +26,12 @@ DESCRIBE(AvatarPartsController, CommonBehaviour) {
             _heightPositionTransform);
 }
 
+std::vector<int> AvatarPartsController::DefaultOutfit() const {
+    std::vector<int> outfit;
+    for (const DefaultPartsInfo& fallback : _defaultPartsInfoList) outfit.push_back(fallback.index);
+    return outfit;
+}
+
 void AvatarPartsController::FindBones() {
     if (!_baseAvatarBoneList.empty()) return;
     _skeleton->Build();

@@ -248,6 +248,24 @@ struct StartOverHttps : Start {
         }
     }
 
+    /// The count, the whole and the percentage of the gauge, if it shows them.
+    std::optional<std::array<int, 3>> ShownProgress() {
+        static const std::regex pattern("Downloading ([0-9]+) of ([0-9]+) \\(([0-9]+)%\\)");
+        const Engine::Value dump = Dump();
+        for (const Engine::Value& text : dump["texts"].Items()) {
+            const std::string shown = text["text"].AsText();
+            std::smatch match;
+            if (!std::regex_match(shown, match, pattern)) continue;
+            EXPECT_FALSE(text["clipped"].AsBool()) << shown;
+            return std::array{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3])};
+        }
+        return std::nullopt;
+    }
+    /// The corner's figure, which it keeps while the gauge shows the download in its place.
+    static std::string CornerFigure() {
+        return Testing::Named("BundleDownloadUI").FindBelow("Group")->GetBelow<Text>()->GetText();
+    }
+
     static inline const std::string Live = "corvane2-live/Android/", Preferences = "PreferenceData.csv";
     const fs::path root = _folder / "content";
     Testing::HttpsServer server{root};
@@ -285,20 +303,6 @@ TEST_F(StartOverHttps, WithoutASizeListTheQuestionNamesNoSize) {
 /// A slow link, on a screen of this size.
 struct ThrottledDownload : StartOverHttps, testing::WithParamInterface<glm::ivec2> {
     ThrottledDownload() { _options.device.size = GetParam(); }
-
-    /// The count, the whole and the percentage of the gauge, if it shows them.
-    std::optional<std::array<int, 3>> ShownProgress() {
-        static const std::regex pattern("Downloading ([0-9]+) of ([0-9]+) \\(([0-9]+)%\\)");
-        const Engine::Value dump = Dump();
-        for (const Engine::Value& text : dump["texts"].Items()) {
-            const std::string shown = text["text"].AsText();
-            std::smatch match;
-            if (!std::regex_match(shown, match, pattern)) continue;
-            EXPECT_FALSE(text["clipped"].AsBool()) << shown;
-            return std::array{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3])};
-        }
-        return std::nullopt;
-    }
 };
 
 TEST_P(ThrottledDownload, TheGaugeCountsTheBundlesAndFillsAsTheyArrive) {
@@ -324,6 +328,28 @@ TEST_P(ThrottledDownload, TheGaugeCountsTheBundlesAndFillsAsTheyArrive) {
     EXPECT_GT(column(0).back(), column(0).front());
     EXPECT_EQ(column(1).front(), static_cast<int>(TakeBundleRequests().size()));
     EXPECT_FALSE(ShownProgress()) << "the gauge makes way for the start button";
+}
+
+// The gauge and the corner give one measure, so the figure goes on where the gauge left it; and a bundle that the size
+// list leaves out weighs too, so the figure stays short of 100 % while it arrives.
+TEST_F(StartOverHttps, TheGaugeAndTheCornerWeighTheDownloadAlikeWithAPartialSizeList) {
+    const fs::path sizes = root / Live / "bundlefileInfo.data";
+    fs::remove(sizes);
+    Testing::WriteFile(sizes,
+                       R"({"_bundleFileinfoList": [{"_bundlePath": "avataranimation", "_bundleSize": 436929}]})");
+    server.SetFault(Live + "sound", Fault::Slow);
+    Play(FirstStart::AnswerQuestions + Download);
+    int seen = 0;
+    for (int step = 0; step < 300 && !Try("expect target TitleScene.OnClickStart")["ok"].AsBool(); ++step) {
+        const std::optional<std::array<int, 3>> progress = ShownProgress();
+        if (progress && !ResourceLoad::IsCached("Sound")) {
+            ++seen;
+            EXPECT_LT((*progress)[2], 100) << "the sound bundle is still on its way";
+            EXPECT_EQ(CornerFigure(), fmt::format("{}%", (*progress)[2]));
+        }
+        Play("wait 0.2");
+    }
+    EXPECT_GE(seen, 5);
 }
 
 TEST_F(StartOverHttps, ADownloadThatGoesOnInTheHubShowsInItsCorner) {

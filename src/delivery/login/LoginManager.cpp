@@ -55,13 +55,19 @@ void LoadBundleCSVData() {
     }
 }
 
-/// The part of the whole that has arrived once `done` bundles of these sizes have, and `rate` of the next. Without a
-/// known size every bundle weighs the same.
+/// The part of the whole that has arrived once `done` bundles of these sizes have, and `rate` of the next. A bundle of
+/// no known size weighs as much as the known ones on average; without any, every bundle weighs the same.
 float PartArrived(const std::vector<int64_t>& sizes, int done, float rate) {
-    const bool isSized = std::any_of(sizes.begin(), sizes.end(), [](int64_t size) { return size > 0; });
+    double known = 0;
+    int sized = 0;
+    for (const int64_t size : sizes) {
+        known += static_cast<double>(std::max<int64_t>(size, 0));
+        sized += size > 0 ? 1 : 0;
+    }
+    const double unknownWeight = sized > 0 ? known / sized : 1.0;
     double arrived = 0, total = 0;
     for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
-        const double weight = isSized ? static_cast<double>(sizes[i]) : 1.0;
+        const double weight = sizes[i] > 0 ? static_cast<double>(sizes[i]) : unknownWeight;
         arrived += weight * (i < done ? 1.0 : i == done ? rate : 0.0);
         total += weight;
     }

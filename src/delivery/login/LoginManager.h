@@ -50,8 +50,9 @@ public:
     bool IsLoginProcessIng() const { return _loginProcessIng; }
     /// A saved guest signed in.
     bool CheckConflict() const { return _checkConflict; }
-    /// How much of the running download has arrived, from 0 to 1: weighed by the bundles' sizes, or by their count
-    /// while the size list knows none of them.
+    /// How much of the running download has arrived, from 0 to 1: weighed by the bundles' sizes, a bundle that the
+    /// size list leaves out by the mean of the others, or by their count while it knows none of them. Every view of
+    /// the download shows this one measure.
     float DownloadedPart() const { return _downloadedPart; }
 
     /// The reaction to every failed fetch. The text is neither shown nor kept.

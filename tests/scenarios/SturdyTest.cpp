@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "tests/scenarios/FirstStart.h"
 #include "tests/scenarios/Scenario.h"
+#include "tests/scenarios/ShowScenario.h"
 
 namespace Drive {
 namespace {
@@ -502,6 +503,142 @@ TEST_F(SturdyScenario, TheClockSetBackAYear) {
         "tap MainMenuScene.OnClickPlayGame\nuntil scene Contents\nmonkey 150");
     _options.device.now = later;
     PlayAnotherRun(FirstStart::PressStart + "monkey 100");
+}
+
+// A save with a field of the wrong type is read in part: the player is told once, as for an unreadable file, the file
+// as it was is kept aside once, and what was read is written back, so that the next start reads it whole and is silent.
+TEST_F(SturdyScenario, ASaveReadInPartIsToldOnceAndWrittenBackWhole) {
+    PlayAnotherRun(FirstStart::ToHub);
+    const fs::path characters = DataFolder() / "Data/CharacterInfo.data", user = DataFolder() / "Data/UserInfo.data";
+    Value look = *ReadRecord(characters), profile = *ReadRecord(user);
+    profile.Set("AppInstall", 639394920000000001);
+    profile.Set("MaleFanCount", 321);
+    Value oddLook = look, oddProfile = profile;
+    oddLook.Find("MainUserAvatar")->Set("SkinColorIndex", "pale");
+    oddProfile.Set("FemaleFanCount", "many");
+    WriteRecord(characters, oddLook);
+    WriteRecord(user, oddProfile);
+    const std::string keptLook = Testing::ReadFile(characters), keptProfile = Testing::ReadFile(user);
+
+    ReachTheHub();
+    Play(
+        "until text SAVE_MSG_UNREADABLE\ntap MessageBox.ClickConfirmBtn\nuntil not popup MessageBox\nwait 1\n"
+        "expect not text SAVE_MSG_UNREADABLE");
+    EXPECT_EQ(Testing::ReadFile(characters.string() + ".unreadable"), keptLook);
+    EXPECT_EQ(Testing::ReadFile(user.string() + ".unreadable"), keptProfile);
+    // Only the field that could not be read took its default; the rest is as it was.
+    look.Find("MainUserAvatar")->Set("SkinColorIndex", 0);
+    EXPECT_EQ(ReadRecord(characters)->ToJson(), look.ToJson());
+    const LocalUserInfoData& read = OffLineDataManager::Instance().UserInfo();
+    EXPECT_EQ(read.AppInstall, 639394920000000001);
+    EXPECT_EQ(read.MaleFanCount, 321);
+    EXPECT_EQ(read.FemaleFanCount, 0);
+
+    PlayAnotherRun(FirstStart::PressStart + "wait 2\nexpect not popup MessageBox");
+    for (const fs::path& file : {characters, user}) {
+        EXPECT_FALSE(fs::exists(file.string() + ".unreadable.2")) << file;
+        EXPECT_TRUE(ReadRecord(file)) << file;
+    }
+}
+
+// A look of one figure that names an item of the other is drawn without it, as one that names an unknown item.
+TEST_F(SturdyScenario, ALookDropsTheOtherFiguresItems) {
+    PlayAnotherRun(FirstStart::ToHub);
+    const fs::path characters = DataFolder() / "Data/CharacterInfo.data";
+    Value record = *ReadRecord(characters);
+    ForEachIn(record, "FemaleCharacterList", [](Value& look) {
+        std::vector<Value> parts;
+        for (const Value& item : look["PartsList"].Items())
+            parts.emplace_back(item.AsInteger() == 10101 ? 20101 : item.AsInteger());
+        look.Set("PartsList", Value::List(std::move(parts)));
+    });
+    WriteRecord(characters, record);
+
+    ReachTheHub();
+    Play(
+        "tap BottomMenuContoller.OnClickSelectMenuButton(1)\nuntil page DressRoom\nwait 1\n"
+        "shot shots/sturdy/other-figures-item.png");
+    const Value dump = Dump();
+    EXPECT_EQ(dump["gender"].AsText(), "Female");
+    std::vector<int64_t> worn;
+    for (const Value& item : dump["worn"].Items()) worn.push_back(item.AsInteger());
+    EXPECT_THAT(worn, testing::Not(testing::Contains(20101)));
+    EXPECT_THAT(worn, testing::Contains(10101)) << "the figure's own default hair takes its place";
+}
+
+// The back key on the photo screen does what its back arrow does: it leads back to the studio.
+TEST_F(SturdyScenario, BackOnThePhotoScreenLeadsToTheStudio) {
+    Play(FirstStart::ToHub + "tap BottomMenuContoller.OnClickSelectMenuButton(4)\nuntil page Deco\nwait 0.5");
+    const std::string photoScreen =
+        "tap PhotoStudioMenuScene.OnClickPhotoMenu\nuntil target PhotoStudioCaptureUI.OnClickCapture\n";
+    Play(photoScreen + "tap PhotoStudioMenuScene.OnClickToggleMenuEnable\nwait 0.5");
+    const Value byArrow = Dump();
+    Play(photoScreen + "back\nwait 0.5\nshot shots/sturdy/back-from-photo-screen.png");
+    const Value byKey = Dump();
+    EXPECT_EQ(byKey["page"].AsText(), "Deco");
+    EXPECT_THAT(byKey["popups"].Items(), testing::IsEmpty()) << "no quit question";
+    EXPECT_EQ(byKey["targets"].ToJson(), byArrow["targets"].ToJson());
+    Play("expect not target PhotoStudioCaptureUI.OnClickCapture\nexpect target PhotoStudioMenuScene.OnClickPhotoMenu");
+}
+
+class NoPortalScenario : public SturdyScenario, public testing::WithParamInterface<const char*> {};
+
+// Without the system's chooser, opener or share sheet, the player is told in their language what could not open,
+// and no picture is said to have failed.
+TEST_P(NoPortalScenario, WhatCouldNotOpenIsTold) {
+    _options.device.settings["language"] = GetParam();
+    const fs::path shots = fs::path("shots/sturdy/no-portal") / GetParam();
+    const auto told = [&](const std::string& key, const std::string& name) {
+        return fmt::format(
+            "until text {}\nwait 0.5\nshot {}\ntap MessageBox.ClickConfirmBtn\nuntil not popup MessageBox\n", key,
+            (shots / (name + ".png")).string());
+    };
+    PlayAnotherRun(FirstStart::ToHub);
+    Play("service portal off\nuntil target TitleScene.OnClickWeb\ntap TitleScene.OnClickWeb\n" +
+         told("SYSTEM_MSG_NO_LINK", "title-web") + FirstStart::PressStart);
+    Play(
+        "tap BottomMenuContoller.OnClickSelectMenuButton(4)\nuntil page Deco\n"
+        "tap PhotoStudioMenuScrollItem.OnClickSelect(1)\nwait 0.5\ntap PhotoStudioBgScrollItemUI.OnClickImportImage\n" +
+        told("SYSTEM_MSG_NO_FILE_CHOOSER", "my-photo") + "expect not text MAIN_BG_IMAGE_FAIL\n");
+    Play(
+        "tap PhotoStudioMenuScene.OnClickPhotoMenu\nuntil target PhotoStudioCaptureUI.OnClickShare\n"
+        "tap PhotoStudioCaptureUI.OnClickShare\n" +
+        told("SYSTEM_MSG_NO_SHARE_SHEET", "share") + "tap PhotoStudioCaptureUI.OnClickTwitter\n" +
+        told("SYSTEM_MSG_NO_LINK", "hashtag"));
+    EXPECT_FALSE(Device().recording.CallsTo("share").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NoPortalScenario, testing::Values("ja_JP", "de_DE"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 2); });
+
+// The quit question over a running show holds it as the pause pop-up does: nothing moves and no note is judged until
+// it is answered, and a player who stays goes on where the show was.
+TEST_F(ShowScenario, TheQuitQuestionHoldsARunningShow) {
+    EnterAsRegular();
+    StartFreeShow();
+    const auto places = [] {
+        std::vector<float> all;
+        for (const char* root : {"Female", "Crane", "Display/Lanes"})
+            for (const Component* part : World::Find(root)->GetAllBelow<Component>())
+                all.insert(all.end(),
+                           {part->GetNode().Position().x, part->GetNode().Position().y, part->GetNode().Position().z});
+        return all;
+    };
+    for (const char* stay : {"tap MessageBox.ClickCancelBtn", "back"}) {
+        Play("wait 5.6\nback\nuntil popup MessageBox\nexpect text OPTION_LOG_OUT\nwait 0.1");
+        const std::vector<float> before = places();
+        const size_t judged = Lanes().ResultList().size();
+        Play("wait 20\nshot shots/sturdy/quit-question-over-show.png");
+        EXPECT_EQ(places(), before);
+        EXPECT_EQ(Lanes().ResultList().size(), judged);
+        Play(std::string(stay) + "\nuntil not popup MessageBox\nwait 0.3");
+        EXPECT_NE(places(), before);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+    for (int frame = 0; !IsResultOpen(); ++frame) {
+        ASSERT_LT(frame, 90 * RunningGame::FramesPerSecond) << "the show goes on to its end";
+        StepFrame();
+    }
 }
 
 }  // namespace

@@ -1,14 +1,28 @@
 #include "studio/sharing/PhotoStudioCaptureUI.h"
 
+#include "core/scene/SceneBase.h"
 #include "delivery/analytics/AnalyticsEventLog.h"
 #include "engine/reflect/Describe.h"
 #include "platform/Device.h"
+#include "studio/page/PhotoStudioMenuScene.h"
 #include "studio/sharing/ShareUtility.h"
 
 namespace Lumo {
 
 DESCRIBE(PhotoStudioCaptureUI, CommonBehaviour) {
     MEMBERS(OnClickCapture, OnClickShare, OnClickTwitter, OnClickInstagram);
+}
+
+void PhotoStudioCaptureUI::AddPopUpIInterface() {
+    if (SceneBase* scene = SceneBase::Current()) scene->AddPopUp(*this);
+}
+
+void PhotoStudioCaptureUI::RemovePopUpIInterface() {
+    if (SceneBase* scene = SceneBase::Current()) scene->RemovePopUp(*this);
+}
+
+void PhotoStudioCaptureUI::ClosePopUp(bool) {
+    if (const auto studio = PhotoStudioMenuScene::Instance()) studio->OnClickToggleMenuEnable();
 }
 
 void PhotoStudioCaptureUI::OnClickCapture() {

@@ -127,10 +127,22 @@ TEST_F(Services, WithoutAPortalEveryRequestFailsWithAClearLine) {
     setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (folder / "no-bus").string()).c_str(), 1);
     const auto portal = std::make_shared<Portal>(mailbox);
     std::vector<ErrorText> errors;
-    PortalPicker(portal).Pick(false, [&](const PicturePicker::Result& result) { errors.push_back(result.error); });
-    PortalLauncher(portal, folder.Path()).OpenLink("https://example.com", [&](auto error) { errors.push_back(error); });
+    std::vector<Missing> missing;
+    PicturePicker::Result::Outcome outcome{};
+    PortalPicker(portal).Pick(false, [&](const PicturePicker::Result& result) {
+        errors.push_back(result.error);
+        outcome = result.outcome;
+    });
+    PortalLauncher launcher(portal, folder.Path());
+    launcher.unavailable = [&](Missing what) { missing.push_back(what); };
+    launcher.OpenLink("https://example.com", [&](auto error) { errors.push_back(error); });
+    launcher.Share({.file = (folder / "a.png").string()}, {});
+    launcher.OpenSettingsPage({});
     mailbox.Deliver();
     EXPECT_THAT(errors, ElementsAre(HasSubstr("no desktop portal"), HasSubstr("no desktop portal")));
+    // Nothing opened at all, which the player is told.
+    EXPECT_EQ(outcome, PicturePicker::Result::Outcome::Unavailable);
+    EXPECT_THAT(missing, ElementsAre(Missing::Link, Missing::ShareSheet, Missing::SettingsPage));
 }
 
 TEST_F(Services, AWebRequestReadsLocalFilesWithinItsLimit) {

@@ -241,6 +241,8 @@ struct Absurdity {
     const char* file;
     void (*change)(Value& record);
     Holdings kept;
+    /// A field that cannot be read costs what it held, which the player is told.
+    bool isToldAsUnreadable = false;
 };
 
 void PrintTo(const Absurdity& absurdity, std::ostream* out) {
@@ -270,7 +272,7 @@ const Absurdity Absurdities[] = {
          first.Set("PartsList", "hello");
          first.Set("Gender", Value::Map());
      },
-     Full},
+     Full, true},
     {"ManyCharacters",
      "CharacterInfo",
      [](Value& record) {
@@ -363,6 +365,8 @@ TEST_P(AbsurdScenario, EveryPageOpensAndWhatIsReadableIsKept) {
     Change(DataFolder() / fmt::format("Data/{}.data", GetParam().file), GetParam().change);
     ReachTheHub();
     EXPECT_EQ(Held(), GetParam().kept);
+    if (GetParam().isToldAsUnreadable)
+        Play("until text SAVE_MSG_UNREADABLE\ntap MessageBox.ClickConfirmBtn\nuntil not popup MessageBox");
     for (const int page : {1, 3, 0, 2, 4})
         Play(fmt::format("tap BottomMenuContoller.OnClickSelectMenuButton({})\nwait 1.5", page));
     Play("tap PhotoStudioMenuScene.OnClickBackMain\ntap MessageBox.ClickConfirmBtn\nuntil page Main\nmonkey 150");

@@ -620,14 +620,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, NoPortalScenario, testing::Values("ja_JP", "
 TEST_F(ShowScenario, TheQuitQuestionHoldsARunningShow) {
     EnterAsRegular();
     StartFreeShow();
-    const auto places = [] {
-        std::vector<float> all;
-        for (const char* root : {"Female", "Crane", "Display/Lanes"})
-            for (const Component* part : World::Find(root)->GetAllBelow<Component>())
-                all.insert(all.end(),
-                           {part->GetNode().Position().x, part->GetNode().Position().y, part->GetNode().Position().z});
-        return all;
-    };
+    const auto places = Places;
     for (const char* stay : {"tap MessageBox.ClickCancelBtn", "back"}) {
         Play("wait 5.6\nback\nuntil popup MessageBox\nexpect text OPTION_LOG_OUT\nwait 0.1");
         const std::vector<float> before = places();

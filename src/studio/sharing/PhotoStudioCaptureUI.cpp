@@ -1,6 +1,5 @@
 #include "studio/sharing/PhotoStudioCaptureUI.h"
 
-#include "core/scene/SceneBase.h"
 #include "delivery/analytics/AnalyticsEventLog.h"
 #include "engine/reflect/Describe.h"
 #include "platform/Device.h"
@@ -9,16 +8,8 @@
 
 namespace Lumo {
 
-DESCRIBE(PhotoStudioCaptureUI, CommonBehaviour) {
+DESCRIBE(PhotoStudioCaptureUI, PopUp) {
     MEMBERS(OnClickCapture, OnClickShare, OnClickTwitter, OnClickInstagram);
-}
-
-void PhotoStudioCaptureUI::AddPopUpIInterface() {
-    if (SceneBase* scene = SceneBase::Current()) scene->AddPopUp(*this);
-}
-
-void PhotoStudioCaptureUI::RemovePopUpIInterface() {
-    if (SceneBase* scene = SceneBase::Current()) scene->RemovePopUp(*this);
 }
 
 void PhotoStudioCaptureUI::ClosePopUp(bool) {

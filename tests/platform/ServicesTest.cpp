@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <thread>
 
 #include "platform/desktop/FileAnalytics.h"
 #include "platform/desktop/FolderGallery.h"
@@ -6,10 +9,12 @@
 #include "platform/desktop/LocalGameServices.h"
 #include "platform/desktop/Portal.h"
 #include "platform/desktop/StoredNotifications.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestDevice.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace Platform;
 using namespace Testing;
 using namespace std::chrono_literals;
@@ -143,6 +148,37 @@ TEST_F(Services, WithoutAPortalEveryRequestFailsWithAClearLine) {
     // Nothing opened at all, which the player is told.
     EXPECT_EQ(outcome, PicturePicker::Result::Outcome::Unavailable);
     EXPECT_THAT(missing, ElementsAre(Missing::Link, Missing::ShareSheet, Missing::SettingsPage));
+}
+
+// A session bus with no portal on it, as on a desktop that lacks one: nothing opens, and that is told as a missing
+// part.
+TEST_F(Services, ABusWithoutAPortalIsToldAsAMissingPart) {
+    const fs::path socket = folder / "bus";
+    WriteFile(folder / "bus.conf", fmt::format(R"(<busconfig><type>session</type><listen>unix:path={}</listen>
+        <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/>
+        <allow own="*"/></policy></busconfig>)",
+                                               socket.string()));
+    ChildProcess bus({"dbus-daemon", "--nofork", "--config-file=" + (folder / "bus.conf").string()});
+    for (int wait = 0; wait < 500 && !fs::exists(socket); ++wait) std::this_thread::sleep_for(10ms);
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + socket.string()).c_str(), 1);
+
+    WriteFile(folder / "a.png", "a picture");
+    const auto portal = std::make_shared<Portal>(mailbox);
+    std::optional<PicturePicker::Result> choice;
+    std::vector<Missing> missing;
+    PortalPicker(portal).Pick(false, [&](const PicturePicker::Result& result) { choice = result; });
+    PortalLauncher launcher(portal, folder.Path());
+    launcher.unavailable = [&](Missing what) { missing.push_back(what); };
+    launcher.OpenLink("https://example.com", {});
+    launcher.Share({.file = (folder / "a.png").string()}, {});
+    for (int wait = 0; wait < 500 && (!choice || missing.size() < 2); ++wait) {
+        mailbox.Deliver();
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->outcome, PicturePicker::Result::Outcome::Unavailable);
+    EXPECT_THAT(choice->error, HasSubstr("no desktop portal"));
+    EXPECT_THAT(missing, ElementsAre(Missing::Link, Missing::ShareSheet));
 }
 
 TEST_F(Services, AWebRequestReadsLocalFilesWithinItsLimit) {

@@ -22,7 +22,14 @@ bool IsCancelled(const GError* error) {
 }
 
 bool IsNoPortal(const GError* error) {
-    return g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN);
+    return g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN) ||
+           g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NAME_HAS_NO_OWNER);
+}
+
+/// Nothing could take the request: there is no portal, or one without that part.
+bool IsUnavailable(const GError* error) {
+    return IsNoPortal(error) || g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_INTERFACE) ||
+           g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_METHOD);
 }
 
 ErrorText Describe(const GError* error) {
@@ -33,7 +40,8 @@ PicturePicker::Result ReadChoice(XdpPortal* portal, GAsyncResult* result) {
     g_autoptr(GError) error = nullptr;
     g_autoptr(GVariant) choice = xdp_portal_open_file_finish(portal, result, &error);
     if (IsCancelled(error)) return {};
-    if (error) return {.outcome = IsNoPortal(error) ? Outcome::Unavailable : Outcome::Failed, .error = Describe(error)};
+    if (error)
+        return {.outcome = IsUnavailable(error) ? Outcome::Unavailable : Outcome::Failed, .error = Describe(error)};
 
     g_autofree const char** uris = nullptr;
     if (!choice || !g_variant_lookup(choice, "uris", "^a&s", &uris) || !uris[0]) return {};
@@ -114,12 +122,12 @@ void Portal::ChoosePicture(std::function<void(PicturePicker::Result)> answer) {
     AwaitReplies();
 }
 
-void Portal::Open(const std::string& uri, bool ask, std::function<void(ErrorText, bool noPortal)> failed) {
+void Portal::Open(const std::string& uri, bool ask, std::function<void(ErrorText, bool isUnavailable)> failed) {
     if (!Connect()) return _mailbox.Answer(failed, NoPortal, true);
     void* request = _connection->Expect([this, failed = std::move(failed)](XdpPortal* portal, GAsyncResult* result) {
         g_autoptr(GError) error = nullptr;
         xdp_portal_open_uri_finish(portal, result, &error);
-        if (error && !IsCancelled(error)) _mailbox.Answer(failed, Describe(error), IsNoPortal(error));
+        if (error && !IsCancelled(error)) _mailbox.Answer(failed, Describe(error), IsUnavailable(error));
     });
     g_autofree char* validUri = g_utf8_make_valid(uri.c_str(), -1);
     xdp_portal_open_uri(_connection->portal, nullptr, validUri, ask ? XDP_OPEN_URI_FLAG_ASK : XDP_OPEN_URI_FLAG_NONE,
@@ -169,9 +177,9 @@ void PortalLauncher::OpenCheckedLink(const std::string& url, Failed failed) {
 
 void PortalLauncher::Open(const std::string& uri, bool ask, Missing what, Failed failed) {
     // The launcher outlives every answer: the device delivers them while it has its services.
-    _portal->Open(uri, ask, [this, uri, what, failed = std::move(failed)](const ErrorText& error, bool noPortal) {
+    _portal->Open(uri, ask, [this, uri, what, failed = std::move(failed)](const ErrorText& error, bool isUnavailable) {
         const ErrorText line = "Cannot open " + uri + ": " + error;
-        noPortal ? ReportMissing(what, failed, line) : Report(failed, line);
+        isUnavailable ? ReportMissing(what, failed, line) : Report(failed, line);
     });
 }
 

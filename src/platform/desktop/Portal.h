@@ -18,8 +18,8 @@ public:
     ~Portal();
 
     void ChoosePicture(std::function<void(PicturePicker::Result)> answer);
-    /// With `ask` the player chooses the application. `failed` also learns whether there is no portal at all.
-    void Open(const std::string& uri, bool ask, std::function<void(ErrorText, bool noPortal)> failed);
+    /// With `ask` the player chooses the application. `failed` also learns whether nothing could take the request.
+    void Open(const std::string& uri, bool ask, std::function<void(ErrorText, bool isUnavailable)> failed);
     void Notify(const std::string& id, const std::string& title, const std::string& message);
 
 private:

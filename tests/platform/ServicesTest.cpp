@@ -159,12 +159,14 @@ TEST_F(Services, AWebRequestForLocalFilesRefusesWhatIsNoRegularFile) {
     const std::string pipe = (folder / "pipe").string();
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     std::atomic<bool> isOver = false, wasHeld = false;
-    // Lets a read that waits for a writer go, so that a failure ends the test.
+    // Lets every read that waits for a writer go after a while, so that a failure ends the test.
     const std::jthread watch([&] {
-        for (int waited = 0; waited < 300 && !isOver; ++waited) std::this_thread::sleep_for(10ms);
-        if (isOver) return;
-        wasHeld = true;
-        close(open(pipe.c_str(), O_RDWR | O_NONBLOCK));
+        for (int waited = 0; !isOver; ++waited) {
+            std::this_thread::sleep_for(10ms);
+            if (waited < 300) continue;
+            wasHeld = true;
+            close(open(pipe.c_str(), O_RDWR | O_NONBLOCK));
+        }
     });
     std::vector<std::shared_ptr<const WebResponse>> responses;
     for (const std::string& path : {pipe, folder.Path().string(), std::string("/dev/zero")}) {

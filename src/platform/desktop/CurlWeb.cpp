@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <limits>
@@ -99,8 +100,9 @@ namespace {
 
 bool IsFileAddress(std::string_view url) {
     constexpr std::string_view scheme = "file://";
-    return url.size() >= scheme.size() &&
-           std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) { return a == std::tolower(b); });
+    return url.size() >= scheme.size() && std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
 }
 
 /// The local path of a file:// address; nothing for another host or a bad escape.
@@ -161,9 +163,17 @@ public:
         const double start = stopwatch.Seconds();
         while (!response->done) {
             const std::size_t filled = _body.size();
-            _body.resize(filled + piece);
-            const ssize_t count = read(_file, _body.data() + filled, piece);
-            _body.resize(filled + std::max<ssize_t>(count, 0));
+            ssize_t count = 0;
+            if (filled < _size) {
+                _body.resize(filled + std::min(piece, _size - filled));
+                count = read(_file, _body.data() + filled, _body.size() - filled);
+                _body.resize(filled + std::max<ssize_t>(count, 0));
+            } else {
+                // The end, or more than the file held when it was opened.
+                std::array<std::uint8_t, 4096> more{};
+                count = read(_file, more.data(), more.size());
+                if (count > 0) _body.insert(_body.end(), more.begin(), more.begin() + count);
+            }
             if (count < 0 && errno != EINTR) {
                 Fail(fmt::format("cannot read: {}", std::generic_category().message(errno)));
             } else if (_body.size() > _limit) {

@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 #include "platform/desktop/FileAnalytics.h"
@@ -193,6 +197,35 @@ TEST_F(Services, AWebRequestReadsLocalFilesWithinItsLimit) {
     EXPECT_EQ(whole->progress, 1);
     for (const auto& failed : {tooLong, missing})
         EXPECT_TRUE(failed->done && failed->body.empty() && !failed->error.empty());
+}
+
+// A named pipe, a folder or a device in the place of a file fails at once: waiting for a writer would hold up the game.
+TEST_F(Services, AWebRequestForLocalFilesRefusesWhatIsNoRegularFile) {
+    TestDevice device({.graphics = false});
+    const std::string pipe = (folder / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::atomic<bool> isOver = false, wasHeld = false;
+    // Lets every read that waits for a writer go after a while, so that a failure ends the test.
+    const std::jthread watch([&] {
+        for (int waited = 0; !isOver; ++waited) {
+            std::this_thread::sleep_for(10ms);
+            if (waited < 300) continue;
+            wasHeld = true;
+            close(open(pipe.c_str(), O_RDWR | O_NONBLOCK));
+        }
+    });
+    std::vector<std::shared_ptr<const WebResponse>> responses;
+    for (const std::string& path : {pipe, folder.Path().string(), std::string("/dev/zero")}) {
+        responses.push_back(device.web->Send({.url = "file://" + path}));
+        responses.push_back(std::make_shared<WebResponse>(device.web->Fetch({.url = "file://" + path})));
+    }
+    while (device.web->IsBusy()) device.Update();
+    isOver = true;
+    EXPECT_FALSE(wasHeld);
+    for (const auto& failed : responses) {
+        EXPECT_TRUE(failed->done && failed->body.empty()) << failed->error;
+        EXPECT_THAT(failed->error, HasSubstr("not a regular file"));
+    }
 }
 
 }  // namespace

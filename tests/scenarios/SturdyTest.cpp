@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -8,6 +9,7 @@
 
 #include "data/saves/OffLineDataManager.h"
 #include "delivery/bundles/ResourceLoad.h"
+#include "delivery/login/LoginManager.h"
 #include "engine/render/Bitmap.h"
 #include "platform/Config.h"
 #include "platform/Crypto.h"
@@ -15,6 +17,8 @@
 #include "tests/scenarios/FirstStart.h"
 #include "tests/scenarios/Scenario.h"
 #include "tests/scenarios/ShowScenario.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/HttpsServer.h"
 
 namespace Drive {
 namespace {
@@ -635,6 +639,115 @@ TEST_F(ShowScenario, TheQuitQuestionHoldsARunningShow) {
     for (int frame = 0; !IsResultOpen(); ++frame) {
         ASSERT_LT(frame, 90 * RunningGame::FramesPerSecond) << "the show goes on to its end";
         StepFrame();
+    }
+}
+
+/// The baked content in a folder of the test's own, in which a file may be put in the place of one of the live folder.
+class ContentScenario : public SturdyScenario {
+protected:
+    ContentScenario() {
+        const fs::path baked = Platform::Files::ProgramFolder() / "content";
+        fs::create_directories(root / Live);
+        for (const auto& entry : fs::directory_iterator(baked / Live))
+            fs::create_symlink(entry, root / Live / entry.path().filename());
+        fs::create_symlink(baked / "corvane2-ios", root / "corvane2-ios");
+        _options.device.settings["content_root"] = root.string();
+    }
+
+    /// Puts a named pipe in the place of `file`; nothing ever writes to it.
+    void MakePipe(const std::string& file) const {
+        fs::remove(root / Live / file);
+        ASSERT_EQ(mkfifo((root / Live / file).c_str(), 0600), 0);
+    }
+    static bool IsOffline() { return LoginManager::Instance().IsOfflineMode(); }
+    static std::string Shot(const std::string& name) {
+        return (Platform::Files::ProgramFolder() / "shots" / (name + ".png")).string();
+    }
+
+    static inline const std::string Live = "corvane2-live/Android/";
+    static inline const std::string UntilStartButton = "until target TitleScene.OnClickStart\n";
+    static inline const std::string Download = "tap AssetBundlePop.OnClickConfirm\n";
+    static inline const std::string ConfirmNotice =
+        "until text INTRO_DOWNLOAD_FAILED\ntap MessageBox.ClickConfirmBtn\nuntil not popup MessageBox\n";
+    const fs::path root = _folder / "content";
+};
+
+// A server that sends the manifest a byte a second, so that no stall is ever seen, holds the title no longer than a
+// silent one: the start button comes within a minute, and the game goes on offline with what it has.
+TEST_F(ContentScenario, ATricklingServerLetsThePlayerStartWithinAMinute) {
+    const Testing::HttpsServer server{root};
+    server.SetFault(Live + "Android", Testing::HttpsServer::Fault::Trickle);
+    _options.device.settings = {{"content_root", server.Url()}, {"ca_file", server.Certificate()}};
+    Play(FirstStart::AnswerQuestions + UntilStartButton + "expect not popup AssetBundlePop\n");
+    EXPECT_TRUE(IsOffline());
+    Play(FirstStart::PressStart);
+}
+
+// A named pipe in a local content folder, as the manifest or as a bundle, is a fetch that fails at once: the game
+// starts, offline. Waiting for a writer would hold the title for ever.
+TEST_F(ContentScenario, ANamedPipeAsTheManifestIsAFailedFetch) {
+    MakePipe("Android");
+    Play(FirstStart::AnswerQuestions + UntilStartButton + "expect not popup AssetBundlePop\n" + FirstStart::PressStart);
+    EXPECT_TRUE(IsOffline());
+}
+
+TEST_F(ContentScenario, ANamedPipeAsABundleIsAFailedDownload) {
+    MakePipe("sound");
+    Play(FirstStart::AnswerQuestions + Download + ConfirmNotice + UntilStartButton + FirstStart::PressStart);
+    EXPECT_TRUE(IsOffline());
+    EXPECT_FALSE(ResourceLoad::IsCached("Sound"));
+}
+
+struct Speaker {
+    const char* name;
+    const char* locale;
+};
+
+void PrintTo(const Speaker& speaker, std::ostream* out) {
+    *out << speaker.name;
+}
+
+class RefusedDownloadScenario : public ContentScenario, public testing::WithParamInterface<Speaker> {};
+
+// A bundle that fails its hash after the player agreed to the download is told, once and in the player's language;
+// the game goes on with what it has, and the next start asks again.
+TEST_P(RefusedDownloadScenario, IsToldOnce) {
+    fs::remove(root / Live / "sound");
+    Testing::WriteFile(root / Live / "sound", "not the bundle that the manifest names");
+    _options.device.settings["language"] = GetParam().locale;
+    Play(FirstStart::AnswerQuestions + Download + "until text INTRO_DOWNLOAD_FAILED\nwait 0.5\nshot " +
+         Shot(std::string("download-failed-") + GetParam().name) + "\n" + ConfirmNotice +
+         "wait 2\nexpect not popup MessageBox\n" + UntilStartButton + FirstStart::PressStart +
+         "wait 2\nexpect not text INTRO_DOWNLOAD_FAILED\n");
+    EXPECT_TRUE(IsOffline());
+    EXPECT_FALSE(ResourceLoad::IsCached("Sound"));
+    PlayAnotherRun("until popup AssetBundlePop\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RefusedDownloadScenario,
+                         testing::Values(Speaker{"German", "de_DE"}, Speaker{"Japanese", "ja_JP"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A settings file with a key given twice, or with a plain value for a group, stops the game before it opens a window:
+// one line that names the key and says what is wrong, and exit status 2.
+TEST(SturdySettings, AKeyTwiceOrAValueForAGroupIsOneLineAndStatusTwo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"platform: iOS\nlanguage: de_DE\nplatform: OSX\n",
+         "my.yaml: line 3: setting 'platform' is given twice, first on line 1"},
+        {"game_services: local\n", "my.yaml: setting 'game_services' is a group, not a single value"},
+    };
+    for (const auto& [content, expected] : cases) {
+        const Testing::TemporaryFolder folder;
+        Testing::WriteFile(folder / "my.yaml", content);
+        Testing::ChildProcess game(
+            {"sh", "-c",
+             fmt::format("exec '{}' --config '{}' --data-dir '{}' 2>'{}'",
+                         (Platform::Files::ProgramFolder() / "corvane").string(), (folder / "my.yaml").string(),
+                         (folder / "data").string(), (folder / "said").string())});
+        EXPECT_EQ(game.Wait(), 2) << content;
+        const std::string said = Testing::ReadFile(folder / "said");
+        EXPECT_THAT(said, testing::AllOf(testing::StartsWith("corvane: "), testing::HasSubstr(expected))) << content;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     }
 }
 

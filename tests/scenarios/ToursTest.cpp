@@ -79,6 +79,7 @@ constexpr const char* RareMessages[] = {
     "SAVE_MSG_NOT_SAVED",
     "SAVE_MSG_UNREADABLE",
     "STUDIO_PHOTO_NOT_SAVED",
+    "INTRO_DOWNLOAD_FAILED",  // after a download that the player agreed to
 };
 
 /// Best fit may make a text smaller, but not by more than a third unless it stays this large.

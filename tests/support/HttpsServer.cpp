@@ -7,6 +7,7 @@
 
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace Testing {
 namespace {
@@ -52,19 +53,25 @@ public:
     const Listener trickling;
 
 private:
-    /// One client at a time, until it goes.
+    /// Each client on its own thread, until it goes: one that has left may take a second or two to be noticed, and
+    /// the next must not wait for that.
     void Trickle(const std::stop_token& stop) const {
+        std::vector<std::jthread> clients;
+        for (int client; (client = accept(trickling.number, nullptr, nullptr)) >= 0;)
+            clients.emplace_back([client, stop] { TrickleTo(client, stop); });
+    }
+
+    static void TrickleTo(int client, const std::stop_token& stop) {
         constexpr std::string_view head = "HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n";
-        for (int client; (client = accept(trickling.number, nullptr, nullptr)) >= 0; close(client)) {
-            char request[4096];
-            if (recv(client, request, sizeof request, 0) <= 0) continue;
-            bool isHeard = send(client, head.data(), head.size(), MSG_NOSIGNAL) > 0;
-            while (isHeard && !stop.stop_requested()) {
-                for (int tenth = 0; tenth < 10 && !stop.stop_requested(); ++tenth)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                isHeard = send(client, "x", 1, MSG_NOSIGNAL) > 0;
-            }
+        char request[4096];
+        bool isHeard =
+            recv(client, request, sizeof request, 0) > 0 && send(client, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+        while (isHeard && !stop.stop_requested()) {
+            for (int tenth = 0; tenth < 10 && !stop.stop_requested(); ++tenth)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            isHeard = send(client, "x", 1, MSG_NOSIGNAL) > 0;
         }
+        close(client);
     }
 
     void Serve() const {

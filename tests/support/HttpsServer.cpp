@@ -38,15 +38,35 @@ void MakeCertificate(const std::filesystem::path& folder) {
 
 }  // namespace
 
-/// What nginx cannot do by itself: one port that never answers, and one that stops in the middle of a body.
+/// What nginx cannot do by itself: one port that never answers, one that stops in the middle of a body, and one
+/// that sends a byte a second.
 class HttpsServer::BrokenBackEnd {
 public:
-    ~BrokenBackEnd() { shutdown(cutting.number, SHUT_RDWR); }
+    ~BrokenBackEnd() {
+        shutdown(cutting.number, SHUT_RDWR);
+        shutdown(trickling.number, SHUT_RDWR);
+    }
 
     const Listener silent;
     const Listener cutting;
+    const Listener trickling;
 
 private:
+    /// One client at a time, until it goes.
+    void Trickle(const std::stop_token& stop) const {
+        constexpr std::string_view head = "HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n";
+        for (int client; (client = accept(trickling.number, nullptr, nullptr)) >= 0; close(client)) {
+            char request[4096];
+            if (recv(client, request, sizeof request, 0) <= 0) continue;
+            bool isHeard = send(client, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+            while (isHeard && !stop.stop_requested()) {
+                for (int tenth = 0; tenth < 10 && !stop.stop_requested(); ++tenth)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                isHeard = send(client, "x", 1, MSG_NOSIGNAL) > 0;
+            }
+        }
+    }
+
     void Serve() const {
         constexpr std::string_view answer = "HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\nKey,Value\ntext,text\n";
         for (int client; (client = accept(cutting.number, nullptr, nullptr)) >= 0; close(client)) {
@@ -56,6 +76,7 @@ private:
     }
 
     std::jthread _thread{&BrokenBackEnd::Serve, this};
+    std::jthread _trickle{[this](const std::stop_token& stop) { Trickle(stop); }};
 };
 
 HttpsServer::HttpsServer(const std::filesystem::path& root) : _backEnd(std::make_unique<BrokenBackEnd>()) {
@@ -102,12 +123,14 @@ std::string HttpsServer::Configuration(const std::filesystem::path& root, int pl
                     if (-f "{faults}$uri.6") {{ return 200 "<!DOCTYPE html>\n<html><body><p>Please log in to this network</p></body></html>\n"; }}
                     if (-f "{faults}$uri.7") {{ return 302 http://127.0.0.1:{plain}$uri; }}
                     if (-f "{faults}$uri.8") {{ set $limit_rate 192k; }}
+                    if (-f "{faults}$uri.9") {{ proxy_pass http://127.0.0.1:{trickling}; }}
                 }}
             }}
         }})",
                        fmt::arg("root", root.string()), fmt::arg("faults", (_folder / "faults").string()),
                        fmt::arg("secure", _port), fmt::arg("plain", plainPort),
-                       fmt::arg("silent", _backEnd->silent.port), fmt::arg("cutting", _backEnd->cutting.port));
+                       fmt::arg("silent", _backEnd->silent.port), fmt::arg("cutting", _backEnd->cutting.port),
+                       fmt::arg("trickling", _backEnd->trickling.port));
 }
 
 std::string HttpsServer::Url() const {
@@ -116,7 +139,7 @@ std::string HttpsServer::Url() const {
 
 void HttpsServer::SetFault(const std::string& file, Fault fault) const {
     const auto marker = [&](int number) { return _folder / "faults" / fmt::format("{}.{}", file, number); };
-    for (int i = 0; i <= static_cast<int>(Fault::Slow); ++i) std::filesystem::remove(marker(i));
+    for (int i = 0; i <= static_cast<int>(Fault::Trickle); ++i) std::filesystem::remove(marker(i));
     WriteFile(marker(static_cast<int>(fault)), "");
 }
 

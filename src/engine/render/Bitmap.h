@@ -37,7 +37,7 @@ public:
     /// Reads the bytes of a PNG or JPEG file; nothing when they are damaged or too large. A photograph is turned
     /// upright, and reduced if that brings it within the limits.
     static std::optional<Bitmap> Decode(std::string_view file);
-    /// The size that `Decode` would give, from the header alone.
+    /// The size that `Decode` would give, from the header alone: damage further in is found by `Decode`.
     static std::optional<glm::ivec2> Measure(std::string_view file);
     /// The bytes of a PNG file; empty for an empty picture.
     std::string EncodePng() const;

@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "engine/assets/AssetSource.h"
-#include "engine/render/PictureLoader.h"
 
 namespace Engine {
 namespace {
@@ -208,6 +207,11 @@ public:
         _wake.notify_one();
     }
 
+    bool IsPaused() {
+        const std::lock_guard lock(_mutex);
+        return _pauses > 0;
+    }
+
     void Pause(int change) {
         {
             const std::lock_guard lock(_mutex);
@@ -354,11 +358,13 @@ void Texture::Bind(int unit, bool reduced) const {
     if (!_object.Exists() || _sending) Upload(reduced);
     glBindTexture(GL_TEXTURE_2D, _object.Name());
     if (_changedTop < _changedBottom) UploadCoverageRows();
-    if (!reduced || _hasLevels) _reducedSince.reset();
     if (reduced && !_hasLevels && !_file.empty() && levelsAtOnce == 0) {
         // A software renderer takes a frame's time to make them, so a worker does; and only for a picture that stays
-        // reduced, not one that scales in or out. Until then it is drawn as it is.
-        if (!_reducedSince) _reducedSince = framesDrawn;
+        // reduced, not one that scales in or out. The frames count from the first of an unbroken run that draws it
+        // reduced, which drawing it at full size as well (as a shared atlas is) does not break. Until then it is
+        // drawn as it is.
+        if (!_reducedSince || _lastDrawnReduced + 1 < framesDrawn) _reducedSince = framesDrawn;
+        _lastDrawnReduced = framesDrawn;
         if (framesDrawn - *_reducedSince >= FramesBeforeLevels) AskForLevels();
         reduced = false;
     } else if (reduced && !_hasLevels) {
@@ -370,6 +376,7 @@ void Texture::Bind(int unit, bool reduced) const {
 }
 
 void Texture::Upload(bool reduced) const {
+    RestartLostSending();
     if (_sending) {
         // Begun ahead of need: the rest is sent now.
         glBindTexture(GL_TEXTURE_2D, _object.Name());
@@ -402,6 +409,10 @@ void Texture::CountFrame() {
 
 void Texture::CountLevelsAtOnce(int change) {
     levelsAtOnce += change;
+}
+
+bool Texture::DrawsAllAtOnce() {
+    return levelsAtOnce > 0 || Decoders::Instance().IsPaused();
 }
 
 void Texture::AskForLevels() const {
@@ -479,18 +490,35 @@ bool Texture::IsSent() const {
     return !_coverage.empty() || _file.empty() || (_object.Exists() && !_sending);
 }
 
+size_t Texture::RoomToMake() const {
+    if (_sending && !_object.Exists()) {
+        size_t pixels = 0;
+        for (const Bitmap& level : _sending->levels) pixels += static_cast<size_t>(level.Width()) * level.Height();
+        return pixels;
+    }
+    return !_object.Exists() && _decoding && _decoding->IsDone() ? _decoding->Pixels() : 0;
+}
+
+void Texture::RestartLostSending() const {
+    if (!_sending || _object.Exists()) return;
+    // Sent in part to a context that has gone: the decoded levels go again from the top, into a texture of this one.
+    Decoded again{.levels = std::move(_sending->levels), .isOpaque = _isOpaque, .shown = std::move(_shown)};
+    _sending.reset();
+    _object.Create();
+    glBindTexture(GL_TEXTURE_2D, _object.Name());
+    StartSending(std::move(again));
+}
+
 bool Texture::SendAhead(size_t& pixels) const {
     if (IsSent()) return true;
+    // Making room for a picture takes a software renderer about as long as sending as many pixels.
+    pixels -= std::min(pixels, RoomToMake());
+    RestartLostSending();
     if (!_object.Exists()) {
         if (!_decoding || !_decoding->IsDone()) return false;
-        // Making room for a picture takes a software renderer about as long as sending as many pixels, in one call
-        // that cannot be split: it is counted in the frame's share, and a larger one waits for a whole share.
-        const size_t room = _decoding->Pixels();
-        if (room > pixels && pixels < PictureLoader::Share()) return false;
         _object.Create();
         glBindTexture(GL_TEXTURE_2D, _object.Name());
         StartSending(std::exchange(_decoding, nullptr)->Take());
-        pixels -= std::min(pixels, room);
     }
     glBindTexture(GL_TEXTURE_2D, _object.Name());
     return SendRows(pixels);

@@ -78,50 +78,6 @@ glm::ivec2 Size(const Bitmap& bitmap) {
     return {bitmap.Width(), bitmap.Height()};
 }
 
-/// For each pixel of a side `to` long, the first pixel of a side `from` long that its footprint covers, and how much
-/// of each that it covers counts.
-std::vector<std::pair<int, std::vector<float>>> Footprints(int from, int to) {
-    std::vector<std::pair<int, std::vector<float>>> footprints(to);
-    const double step = double(from) / to;
-    for (int i = 0; i < to; ++i) {
-        const double start = i * step, end = std::min((i + 1) * step, double(from));
-        auto& [first, weights] = footprints[i];
-        first = int(start);
-        for (int p = first; p < end; ++p)
-            weights.push_back(float((std::min(end, p + 1.0) - std::max(start, double(p))) / step));
-    }
-    return footprints;
-}
-
-/// Each pixel the mean of the source's pixels that its footprint covers, parts of pixels in part. A row at a time,
-/// so that nothing as large as the source is made.
-Bitmap Reduced(const Bitmap& source, glm::ivec2 size) {
-    const auto across = Footprints(source.Width(), size.x), down = Footprints(source.Height(), size.y);
-    std::vector<Vec4> sums(size.x);
-    Bitmap result(size.x, size.y);
-    for (int y = 0; y < size.y; ++y) {
-        std::fill(sums.begin(), sums.end(), Vec4(0));
-        const auto& [top, rowWeights] = down[y];
-        for (size_t r = 0; r < rowWeights.size(); ++r) {
-            const Pixel* row = &source.At(0, top + static_cast<int>(r));
-            for (int x = 0; x < size.x; ++x) {
-                const auto& [left, weights] = across[x];
-                Vec4 sum(0);
-                for (size_t i = 0; i < weights.size(); ++i) {
-                    const Pixel p = row[left + i];
-                    sum += Vec4(p.r, p.g, p.b, p.a) * weights[i];
-                }
-                sums[x] += sum * rowWeights[r];
-            }
-        }
-        for (int x = 0; x < size.x; ++x) {
-            const glm::u8vec4 bytes(glm::clamp(glm::round(sums[x]), Vec4(0), Vec4(255)));
-            result.At(x, y) = {bytes.r, bytes.g, bytes.b, bytes.a};
-        }
-    }
-    return result;
-}
-
 GLuint SamplerFor(bool repeats, bool reduced) {
     constexpr auto Kind = GlObject::Kind::Sampler;
     static GlObject samplers[] = {GlObject(Kind), GlObject(Kind), GlObject(Kind), GlObject(Kind)};
@@ -429,7 +385,7 @@ Texture::Decoded Texture::Decode(Bitmap bitmap, glm::ivec2 held, bool withLevels
     if (bitmap.Empty()) bitmap = Bitmap(1, 1);
     Decoded decoded{.isOpaque = bitmap.IsOpaque()};
     if (!decoded.isOpaque) Premultiply(bitmap);
-    if (held.x < bitmap.Width() || held.y < bitmap.Height()) bitmap = Reduced(bitmap, glm::min(held, Size(bitmap)));
+    if (held.x < bitmap.Width() || held.y < bitmap.Height()) bitmap = bitmap.Reduced(glm::min(held, Size(bitmap)));
     if (!decoded.isOpaque) decoded.shown = ShownBlocks::Of(bitmap);
     // The levels are made here, because a software renderer takes a whole frame's time to make them.
     decoded.levels.push_back(std::move(bitmap));

@@ -38,6 +38,7 @@
 #include "scenes/start/AgePop.h"
 #include "scenes/start/PushAgreePop.h"
 #include "scenes/start/VersionUpdatePopup.h"
+#include "ui/gallery/CommonNative.h"
 #include "ui/messages/CommonUISystem.h"
 #include "ui/messages/MessageBoxUtility.h"
 #include "ui/widgets/CommonButton.h"
@@ -80,8 +81,9 @@ void WireRefusedSaves() {
     Platform::Device::Current().settings->written = [tell](bool isWritten) { tell("settings.json", isWritten); };
 }
 
-/// A save file that could not be read at all was kept aside and its record started afresh. The player would take that
-/// for progress lost without a cause, so the first arrival in the hub tells it, once, whatever the number of files.
+/// A save file that could not be read, at all or in part, was kept aside and its record started afresh in what was
+/// lost. The player would take that for progress lost without a cause, so the first arrival in the hub tells it, once,
+/// whatever the number of files.
 void WireUnreadableSaves() {
     static bool isUntold = false;
     OffLineDataUtility::KeptAside.Clear();
@@ -90,6 +92,11 @@ void WireUnreadableSaves() {
         if (scene == "Main" && std::exchange(isUntold, false))
             MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_MSG_UNREADABLE"));
     });
+}
+
+/// Without the system's chooser, opener or share sheet nothing would open, and the player would not know why.
+void WireMissingSystemParts() {
+    Platform::Device::Current().launcher->unavailable = CommonNative::TellMissing;
 }
 
 CSVAssetLoader::Text TextOf(const std::shared_ptr<TextAsset>& asset) {
@@ -264,6 +271,7 @@ void WireFloors() {
     WireData();
     WireRefusedSaves();
     WireUnreadableSaves();
+    WireMissingSystemParts();
     CommonUISystem::ServeScenes();
     WireDelivery();
     WireHouseAdvertisement();

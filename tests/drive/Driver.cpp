@@ -119,6 +119,8 @@ void Driver::Service(Words& words) {
     if (service == "picker") {
         services.pickedFile =
             answer == "cancel" ? std::nullopt : std::optional(std::filesystem::absolute(answer).string());
+    } else if (service == "portal") {
+        services.portal = Choose<bool>(answer, {{"on", true}, {"off", false}});
     } else if (service == "ad") {
         services.ad = Choose<Ad>(answer, {{"reward", Ad::Reward}, {"close", Ad::Close}, {"fail", Ad::Fail}});
     } else if (service == "network") {

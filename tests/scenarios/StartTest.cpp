@@ -344,7 +344,8 @@ INSTANTIATE_TEST_SUITE_P(Start, ThrottledDownload, testing::Values(glm::ivec2(72
 
 TEST_F(StartOverHttps, ABrokenDownloadStartsTheGameAndALaterRunFetchesTheRest) {
     server.SetFault(Live + "sound", Fault::CutShort);
-    PlayAnotherRun(FirstStart::ToHub);
+    PlayAnotherRun(FirstStart::AnswerQuestions + Download +
+                   "until text INTRO_DOWNLOAD_FAILED\ntap MessageBox.ClickConfirmBtn\n" + FirstStart::PressStart);
     std::vector<std::string> fetched = TakeBundleRequests();
     EXPECT_FALSE(fs::exists(DataFolder() / "Bundle/sound"));
 

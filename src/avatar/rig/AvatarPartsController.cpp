@@ -67,7 +67,8 @@ std::vector<EquipPartsInfo> AvatarPartsController::GetEquipPartsController(Parts
 void AvatarPartsController::SetEquip(int costumeIndex) {
     const auto change = BeginChange();
     const PartsCSVData* row = PartsUtility::GetPartsInfo(costumeIndex);
-    if (!row || GetEquipParts(costumeIndex)) return;
+    // An edited save may name an unknown item, or one of the other figure's.
+    if (!row || !PartsUtility::IsWearableBy(*row, _avatarGender) || GetEquipParts(costumeIndex)) return;
     const std::shared_ptr<const Model> model = PartsUtility::GetPartsObject(costumeIndex);
     if (!model && !row->IsSlotDefaultResource()) return;
 

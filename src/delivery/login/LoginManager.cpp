@@ -124,7 +124,7 @@ Routine LoginManager::LoginProcess(float delayTime) {
     // The step is left undone only by a version that may not go on.
     if (!_preferenceDataLoadProcessDone) co_return StopLogin();
     if (!_bundleProcessDone) {
-        co_await AssetBundleManager::Instance().ManifestFileInfoDownLoad(ErrorCallback());
+        co_await AssetBundleManager::Instance().ManifestFileInfoDownLoad(ErrorCallback(), LOGIN_TIMEOUT);
         co_await DefaultResourceDownload();
     }
     LoadCachedCSVData();
@@ -232,9 +232,11 @@ Routine LoginManager::ResourceDownload(Names bundles) {
         _downloadedPart = PartArrived(sizes, current - 1, rate);
         OnProgress.Raise(current, max, rate, file);
     };
+    // The player agreed to this download and may be waiting for it, so its failure is told.
     const AssetBundleManager::TextCallback fail = [this](const std::string& error) {
         OnDownloadError.Raise();
         ErrorMsgProcess(error);
+        MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("INTRO_DOWNLOAD_FAILED"));
     };
     const AssetBundleManager::Done done = [this, count] {
         _downloadedPart = 1;
@@ -278,7 +280,8 @@ std::function<void(const std::string&)> LoginManager::ErrorCallback() {
     return [this](const std::string& error) { ErrorMsgProcess(error); };
 }
 
-void LoginManager::ErrorMsgProcess(const std::string&) {
+void LoginManager::ErrorMsgProcess(const std::string& errorMsg) {
+    Console::Warning("The game goes on offline, for the content server failed: " + errorMsg);
     // The player may start at once, so the tables that the cache holds serve from now on.
     LoadCachedCSVData();
     _nonBundle = _isOfflineMode = _validGameStart = true;

@@ -71,12 +71,13 @@ DesktopDevice::DesktopDevice(Config configuration, const Options& options) : Dev
 
     const auto portal = std::make_shared<Portal>(mailbox);
     picker = std::make_unique<PortalPicker>(portal);
-    launcher = std::make_unique<PortalLauncher>(portal, galleryRoot);
+    auto portalLauncher = std::make_unique<PortalLauncher>(portal, galleryRoot);
+    PortalLauncher* opener = portalLauncher.get();
+    launcher = std::move(portalLauncher);
     notifications = std::make_unique<StoredNotifications>(*clock, data / "notifications.json",
                                                           std::bind_front(&Portal::Notify, portal));
-    gameServices = std::make_unique<LocalGameServices>(
-        mailbox, data / "GameServices",
-        std::bind_front(&PortalLauncher::OpenFile, PortalLauncher(portal, galleryRoot)));
+    gameServices = std::make_unique<LocalGameServices>(mailbox, data / "GameServices",
+                                                       [opener](const fs::path& file) { opener->OpenFile(file); });
 }
 
 }  // namespace Platform

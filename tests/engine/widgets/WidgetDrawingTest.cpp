@@ -125,7 +125,7 @@ TEST_F(WidgetDrawing, DrawsNothingThatCannotBeSeen) {
 
 TEST_F(WidgetDrawing, APictureIsDrawnOnceAWorkerHasDecodedItAndWholeInAPictureOfTheScreen) {
     Build(R"(
-  - {name: Waits, rect: {at: [-100, 0]}, Image: {}}
+  - {name: Waits, rect: {at: [-100, 0]}, Image: {keepsLastPicture: true}}
   - {name: Keeps, rect: {at: [100, 0]}, Image: {keepsLastPicture: true}})");
     const auto picture = [] {
         return Sprite::FromTexture(Texture::FromFile(Bitmap(4, 4, {255, 0, 0, 255}).EncodePng()));
@@ -141,7 +141,7 @@ TEST_F(WidgetDrawing, APictureIsDrawnOnceAWorkerHasDecodedItAndWholeInAPictureOf
     // Nothing has started decoding them before the frame that first draws them.
     Find<Image>("Waits").SetSprite(picture());
     Find<Image>("Keeps").SetSprite(picture());
-    EXPECT_EQ(trianglesDrawn(), 2u) << "the one shows the picture it had, the other nothing";
+    EXPECT_EQ(trianglesDrawn(), 2u) << "the one shows the picture it had, the other its colour no more";
     for (int frame = 0; frame < 1000 && trianglesDrawn() < 4; ++frame)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_EQ(trianglesDrawn(), 4u);

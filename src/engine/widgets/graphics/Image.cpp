@@ -91,8 +91,8 @@ const std::vector<QuadVertex>& Image::Quads() {
 }
 
 bool Image::IsWaitingForPicture() const {
-    return _waitingPauses == 0 && _sprite && _sprite->texture && !_sprite->texture->IsReady() &&
-           !Texture::DrawsAllAtOnce();
+    return (_waitsForPicture || _keepsLastPicture) && _waitingPauses == 0 && _sprite && _sprite->texture &&
+           !_sprite->texture->IsReady() && !Texture::DrawsAllAtOnce();
 }
 
 Rect Image::ShownArea() const {

@@ -58,11 +58,11 @@ private:
     float _spriteScale = 1;
     float _fill = 1;
     FillDirection _fillDirection = FillDirection::Right;
-    /// Whether a picture that it is given starts decoding on a worker at once, not when it is first drawn: so that a
-    /// list that brings new pictures into view has them the sooner. Either way nothing of a picture is drawn until a
-    /// worker has decoded it, so that no frame stops for one.
+    /// Whether a picture that it is given is decoded on a worker, starting at once, and nothing drawn of it until
+    /// then: so that a list that brings new pictures into view never stops for one.
     bool _waitsForPicture = false;
-    /// Whether, while a new picture is being decoded, it goes on showing the one it showed before, where it was.
+    /// Whether a picture that it is given is decoded on a worker, starting when it is first drawn, while the image
+    /// goes on showing the picture it showed before, where it was: for a large picture that replaces another.
     bool _keepsLastPicture = false;
     static inline int _waitingPauses = 0;
     /// What `_keepsLastPicture` shows.

@@ -314,13 +314,13 @@ void Texture::Bind(int unit, bool reduced) const {
     if (!_object.Exists() || _sending) Upload(reduced);
     glBindTexture(GL_TEXTURE_2D, _object.Name());
     if (_changedTop < _changedBottom) UploadCoverageRows();
+    if (!reduced || _hasLevels) _reducedSince.reset();
     if (reduced && !_hasLevels && !_file.empty() && levelsAtOnce == 0) {
         // A software renderer takes a frame's time to make them, so a worker does; and only for a picture that stays
-        // reduced, not one that scales in or out. The frames count from the first of an unbroken run that draws it
-        // reduced, which drawing it at full size as well (as a shared atlas is) does not break. Until then it is
-        // drawn as it is.
-        if (!_reducedSince || _lastDrawnReduced + 1 < framesDrawn) _reducedSince = framesDrawn;
-        _lastDrawnReduced = framesDrawn;
+        // reduced, not one that scales in or out. Until then it is drawn as it is. A full-size draw starts the count
+        // again, so a shared atlas drawn both ways in one frame waits: sending its levels whole would take a frame of
+        // its own.
+        if (!_reducedSince) _reducedSince = framesDrawn;
         if (framesDrawn - *_reducedSince >= FramesBeforeLevels) AskForLevels();
         reduced = false;
     } else if (reduced && !_hasLevels) {

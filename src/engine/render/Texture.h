@@ -160,9 +160,8 @@ private:
     mutable GlObject _object{GlObject::Kind::Texture};
     mutable int _changedTop = 0, _changedBottom = 0;
     mutable bool _isOpaque = false, _hasLevels = false;
-    /// The frame since which it has been drawn reduced without its smaller levels, and the last that did.
+    /// The frame since which it has been drawn reduced, and never at full size, without its smaller levels.
     mutable std::optional<int64_t> _reducedSince;
-    mutable int64_t _lastDrawnReduced = 0;
 };
 
 }  // namespace Engine

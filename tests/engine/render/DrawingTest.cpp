@@ -177,18 +177,15 @@ void DrawFrames(int count, int pauseMilliseconds = 0) {
 }
 
 TEST_F(Drawing, GivesSmallerLevelsToAPictureDrawnReducedForTwelveFramesOnEnd) {
-    // Drawn at 20 pixels across its 256, at 100 across, or both in one frame, as a shared atlas is.
-    const Rect small{-1, -1, 0.2f, 0.2f}, left{-1, -1, 1, 2}, right{0, -1, 1, 2};
+    // Drawn at 20 pixels across its 256, or at 100 across after scaling in.
+    const Rect small{-1, -1, 0.2f, 0.2f}, right{0, -1, 1, 2};
     const auto alone = Texture::FromFile(Bitmap(256, 256, Red).EncodePng());
-    const auto shared = Texture::FromFile(Bitmap(256, 256, Green).EncodePng());
     const auto scaling = Texture::FromFile(Bitmap(256, 256, Blue).EncodePng());
     int frame = 0;
     AddPainter([&](Batcher& batcher) {
         ++frame;
-        batcher.Draw(Quad(left), Mat4(1), {.texture = shared.get()});
         // As a pop-up that scales in over six frames.
         batcher.Draw(Quad(frame <= 6 ? small : right), Mat4(1), {.texture = scaling.get()});
-        batcher.Draw(Quad(small), Mat4(1), {.texture = shared.get()});
         batcher.Draw(Quad(small), Mat4(1), {.texture = alone.get()});
     });
     DrawFrames(12, 5);
@@ -196,7 +193,6 @@ TEST_F(Drawing, GivesSmallerLevelsToAPictureDrawnReducedForTwelveFramesOnEnd) {
     EXPECT_FALSE(alone->HasLevels()) << "a worker is asked for them in the thirteenth frame, and not before";
     DrawFrames(100, 5);
     EXPECT_TRUE(alone->HasLevels());
-    EXPECT_TRUE(shared->HasLevels());
     EXPECT_FALSE(scaling->HasLevels());
 }
 

@@ -173,6 +173,19 @@ double HomePopUps() {
     return Finish(changes);
 }
 
+/// Each background of the studio's picker put on the stage, one after another, as a player tries them.
+double PickedBackgrounds() {
+    Changes changes;
+    changes.Play("tap " + Page(4) + "\nuntil page Deco\ntap PhotoStudioMenuScrollItem.OnClickSelect(1)\n");
+    changes.Settle();
+    for (int cell = 1; cell <= 6; ++cell) {
+        changes.Measure(fmt::format("background {}", cell),
+                        fmt::format("PhotoStudioBgScrollItemUI.OnClickSelectItem#{}", cell));
+        changes.Settle(20);
+    }
+    return Finish(changes);
+}
+
 /// From the first frame of the show's own scene.
 double ShowStart() {
     Changes changes;
@@ -191,7 +204,8 @@ const bool added = Add({"worst first frame of a change of hub page", HubPages, 3
                    Add({"worst first frame of a dress-room category", DressRoomCategories, 3, ReferenceFrame}) &&
                    Add({"worst first frame of a studio tab", StudioTabs, 3, ReferenceFrame}) &&
                    Add({"worst first frame of a pop-up of Home", HomePopUps, 3, ReferenceFrame}) &&
-                   Add({"worst of the first frames of a show", ShowStart, 3, ReferenceFrame});
+                   Add({"worst of the first frames of a show", ShowStart, 3, ReferenceFrame}) &&
+                   Add({"worst first frame of a picked background", PickedBackgrounds, 3, ReferenceFrame});
 
 }  // namespace
 }  // namespace Bench

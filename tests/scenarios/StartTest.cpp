@@ -99,6 +99,13 @@ TEST_F(Start, ANewPlayerIsLedFromTheLogoToTheHubAndNotAskedAgain) {
     PlayAnotherRun(FirstStart::PressStart + "expect not event title_bundle_download_start");
 }
 
+#if __has_feature(address_sanitizer)
+// A sanitized build decodes several times as slowly, so its frames are paced as much slower.
+constexpr int Slowness = 4;
+#else
+constexpr int Slowness = 1;
+#endif
+
 TEST_F(Start, TheTitlesPicturesAreSentWhileTheLogoShows) {
     RunningGame& game = Started().Game();
     // Every frame is drawn, at the pace of a window, which gives the decoding workers the logo's seconds. The pictures
@@ -108,7 +115,8 @@ TEST_F(Start, TheTitlesPicturesAreSentWhileTheLogoShows) {
         const auto began = std::chrono::steady_clock::now();
         Renderer::DrawFrame();
         game.Step();
-        std::this_thread::sleep_until(began + std::chrono::microseconds(1'000'000 / RunningGame::FramesPerSecond));
+        const auto frameTime = std::chrono::microseconds(Slowness * 1'000'000 / RunningGame::FramesPerSecond);
+        std::this_thread::sleep_until(began + frameTime);
     }
     int pictures = 0;
     for (const Image* image : World::Root().GetAllBelow<Image>()) {

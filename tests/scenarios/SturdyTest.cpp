@@ -624,18 +624,10 @@ INSTANTIATE_TEST_SUITE_P(Languages, NoPortalScenario, testing::Values("ja_JP", "
 TEST_F(ShowScenario, TheQuitQuestionHoldsARunningShow) {
     EnterAsRegular();
     StartFreeShow();
-    const auto places = Places;
-    for (const char* stay : {"tap MessageBox.ClickCancelBtn", "back"}) {
-        Play("wait 5.6\nback\nuntil popup MessageBox\nexpect text OPTION_LOG_OUT\nwait 0.1");
-        const std::vector<float> before = places();
-        const size_t judged = Lanes().ResultList().size();
-        Play("wait 20\nshot sturdy/quit-question-over-show.png");
-        EXPECT_EQ(places(), before);
-        EXPECT_EQ(Lanes().ResultList().size(), judged);
-        Play(std::string(stay) + "\nuntil not popup MessageBox\nwait 0.3");
-        EXPECT_NE(places(), before);
-        EXPECT_EQ(Time::Scale(), 1);
-    }
+    ExpectHeldUntilItGoesOn(
+        "back\nuntil popup MessageBox\nexpect text OPTION_LOG_OUT",
+        {"tap MessageBox.ClickCancelBtn\nuntil not popup MessageBox", "back\nuntil not popup MessageBox"}, 20,
+        [this] { Play("shot sturdy/quit-question-over-show.png"); }, [] { EXPECT_EQ(Time::Scale(), 1); });
     for (int frame = 0; !IsResultOpen(); ++frame) {
         ASSERT_LT(frame, 90 * RunningGame::FramesPerSecond) << "the show goes on to its end";
         StepFrame();

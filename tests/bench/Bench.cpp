@@ -24,6 +24,11 @@ std::string& Details() {
     return details;
 }
 
+Condition& Measured() {
+    static Condition condition = Condition::Usual;
+    return condition;
+}
+
 }  // namespace
 
 void Note(std::string summary, std::string details) {
@@ -55,8 +60,9 @@ const char* Suffix(Condition condition) {
     return "";
 }
 
-bool AddInEachCondition(const Row& row) {
-    for (const Condition condition : {Condition::Usual, Condition::EmptyShaderCache, Condition::EightCores}) {
+bool AddInConditions(const Row& row, std::initializer_list<Condition> others) {
+    Add(row);
+    for (const Condition condition : others) {
         Row copy = row;
         copy.name += Suffix(condition);
         if (!copy.baseline.empty()) copy.baseline += Suffix(condition);
@@ -64,6 +70,26 @@ bool AddInEachCondition(const Row& row) {
         Add(std::move(copy));
     }
     return true;
+}
+
+bool AddInEachCondition(const Row& row) {
+    return AddInConditions(row, {Condition::EmptyShaderCache, Condition::EightCores});
+}
+
+Condition MeasuredCondition() {
+    return Measured();
+}
+
+void SetMeasuredCondition(Condition condition) {
+    Measured() = condition;
+}
+
+std::map<std::string, std::string> StartEnvironment(const std::filesystem::path& scratch) {
+    if (MeasuredCondition() != Condition::EmptyShaderCache) return {};
+    static int starts = 0;
+    const std::filesystem::path cache = scratch / ("shader cache " + std::to_string(++starts));
+    std::filesystem::create_directories(cache);
+    return {{"MESA_SHADER_CACHE_DIR", cache}};
 }
 
 const std::vector<Row>& Rows() {

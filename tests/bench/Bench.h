@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +49,18 @@ bool Add(Row row);
 ///     const bool added = Bench::AddInEachCondition({"worst first frame of a studio tab", StudioTabs, 3,
 ///                                                   Bench::ReferenceFrame});
 bool AddInEachCondition(const Row& row);
+/// Adds the row as it is, and once more in each of `others`, in the same way. A steady frame is as slow on a first start
+/// as on a later one, but not on a small machine:
+///
+///     const bool added = Bench::AddInConditions({"frame of the show's walk", ShowWalk, 1.15, Bench::ReferenceFrame},
+///                                               {Bench::Condition::EightCores});
+bool AddInConditions(const Row& row, std::initializer_list<Condition> others);
+/// The condition of the row that this process measures.
+Condition MeasuredCondition();
+void SetMeasuredCondition(Condition condition);
+/// The environment for a program that a row starts and times, laid over the row's own: on an empty shader cache, one
+/// of the program's own below `scratch`, new and empty, as every start on a player's first would find it.
+std::map<std::string, std::string> StartEnvironment(const std::filesystem::path& scratch);
 /// The rows without a limit first.
 const std::vector<Row>& Rows();
 

@@ -30,6 +30,7 @@ double GalleryPicture() {
     });
 }
 
-const bool added = Bench::Add({"taking a gallery picture", GalleryPicture, 30, Bench::ReferenceFrame});
+const bool added = Bench::AddInConditions({"taking a gallery picture", GalleryPicture, 30, Bench::ReferenceFrame},
+                                          {Bench::Condition::EightCores});
 
 }  // namespace

@@ -199,10 +199,10 @@ double DrawCallsOfAHubFrame() {
     return static_cast<double>(most);
 }
 
-/// Adds the median and the 99th percentile of a screen's frames.
+/// Adds the median and the 99th percentile of a screen's frames, as they are and on eight cores.
 bool AddScreen(const std::string& name, double (*median)(), double (*percentile)(), double times) {
-    Add({name, median, times, ReferenceFrame});
-    return Add({"99th percentile " + name, percentile, 2, name});
+    AddInConditions({name, median, times, ReferenceFrame}, {Condition::EightCores});
+    return AddInConditions({"99th percentile " + name, percentile, 2, name}, {Condition::EightCores});
 }
 
 template <std::vector<double> (*frames)()>
@@ -223,7 +223,8 @@ const bool added = AddScreen<MainPageFrames>("frame of the main page in the heav
                    AddScreen<DressRoomFrames>("frame of the dress room while scrolling", 1.15) &&
                    AddScreen<RunwayFrames>("frame of the runway in the heaviest outfit", 1.15) &&
                    AddScreen<StudioFrames>("frame of the studio with 50 items", 1.5) &&
-                   Add({"game logic, animation and layout of a frame", LogicOfAFrame, 0.05, ReferenceFrame}) &&
+                   AddInConditions({"game logic, animation and layout of a frame", LogicOfAFrame, 0.05, ReferenceFrame},
+                                   {Condition::EightCores}) &&
                    Add({.name = "heap allocations in an idle hub frame",
                         .measure = AllocationsOfAnIdleHubFrame,
                         .unit = "",

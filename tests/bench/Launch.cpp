@@ -48,9 +48,11 @@ void Play(Drive::Driver& driver, const std::string& script) {
 }
 
 double MedianLaunch(const std::filesystem::path& dataFolder) {
+    const Testing::TemporaryFolder scratch;
     return MedianMilliseconds(10, [&] {
         const std::string self = std::filesystem::read_symlink("/proc/self/exe");
-        if (Testing::ChildProcess({self, "--launch", dataFolder}).Wait() != 0)
+        const Testing::ChildOptions options{.environment = StartEnvironment(scratch.Path())};
+        if (Testing::ChildProcess({self, "--launch", dataFolder}, options).Wait() != 0)
             throw std::runtime_error("the game did not start");
     });
 }
@@ -188,11 +190,17 @@ double TourMemory() {
     return PeakOfThisProcess() / 1024;
 }
 
+constexpr std::initializer_list<Condition> OnEightCores = {Condition::EightCores};
+
 const bool added =
-    Add({LaunchRow, NewProfile, 3, BareWindowStart}) &&
-    Add({"launch to the first frame with 60 characters, 10 setups and 5 backgrounds", FullProfile, 1.25, LaunchRow}) &&
-    Add({"loading the Main scene", [] { return SceneLoad(SceneType::Main); }, 20, ReferenceFrame}) &&
-    Add({"loading the Contents scene", [] { return SceneLoad(SceneType::Contents); }, 20, ReferenceFrame}) &&
+    AddInEachCondition({LaunchRow, NewProfile, 3, BareWindowStart}) &&
+    AddInConditions(
+        {"launch to the first frame with 60 characters, 10 setups and 5 backgrounds", FullProfile, 1.25, LaunchRow},
+        OnEightCores) &&
+    AddInConditions({"loading the Main scene", [] { return SceneLoad(SceneType::Main); }, 20, ReferenceFrame},
+                    OnEightCores) &&
+    AddInConditions({"loading the Contents scene", [] { return SceneLoad(SceneType::Contents); }, 20, ReferenceFrame},
+                    OnEightCores) &&
     Add({.name = BareMemoryRow, .measure = BareWindowMemory, .unit = "MB"}) &&
     Add({.name = "peak memory over a tour of every screen",
          .measure = TourMemory,

@@ -49,8 +49,10 @@ double MeasureScrolling() {
     return milliseconds * 1000 / FramesOfASweep;
 }
 
-const bool added = Add({.name = ShortList, .measure = MeasureScrolling<100>, .unit = "us"}) &&
-                   Add({"scrolling 100,000 rows, a frame", MeasureScrolling<100'000>, 1.2, ShortList, "us"});
+const bool added =
+    AddInConditions({.name = ShortList, .measure = MeasureScrolling<100>, .unit = "us"}, {Condition::EightCores}) &&
+    AddInConditions({"scrolling 100,000 rows, a frame", MeasureScrolling<100'000>, 1.2, ShortList, "us"},
+                    {Condition::EightCores});
 
 }  // namespace
 }  // namespace Bench

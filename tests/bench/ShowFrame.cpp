@@ -26,10 +26,14 @@ double MeasureShowFrom(const std::string& seconds) {
     });
 }
 
-const bool addedWalk = Add({"frame of the show's walk", [] { return MeasureShowFrom("3.5"); }, 1.15, ReferenceFrame});
-const bool addedPose = Add({"frame of the show's pose", [] { return MeasureShowFrom("10"); }, 1.15, ReferenceFrame});
-const bool addedBack =
-    Add({"frame of the show's walk back", [] { return MeasureShowFrom("16"); }, 1.15, ReferenceFrame});
+/// Each of the show's steady screens, as it is and on eight cores.
+bool AddShowFrom(const std::string& name, double (*measure)()) {
+    return AddInConditions({name, measure, 1.15, ReferenceFrame}, {Condition::EightCores});
+}
+
+const bool added = AddShowFrom("frame of the show's walk", [] { return MeasureShowFrom("3.5"); }) &&
+                   AddShowFrom("frame of the show's pose", [] { return MeasureShowFrom("10"); }) &&
+                   AddShowFrom("frame of the show's walk back", [] { return MeasureShowFrom("16"); });
 
 }  // namespace
 }  // namespace Bench

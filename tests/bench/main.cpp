@@ -159,7 +159,9 @@ int main(int argc, char** argv) {
         if (single.empty()) {
             Report(parts, asJson);
         } else {
-            const double value = RowNamed(single).measure();
+            const Row& row = RowNamed(single);
+            Bench::SetMeasuredCondition(row.condition);
+            const double value = row.measure();
             fmt::print("{}\n{}\n{}", value, Bench::NoteSummary(), Bench::NoteDetails());
         }
     } catch (const std::exception& error) {

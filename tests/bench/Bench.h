@@ -49,8 +49,8 @@ bool Add(Row row);
 ///     const bool added = Bench::AddInEachCondition({"worst first frame of a studio tab", StudioTabs, 3,
 ///                                                   Bench::ReferenceFrame});
 bool AddInEachCondition(const Row& row);
-/// Adds the row as it is, and once more in each of `others`, in the same way. A steady frame is as slow on a first start
-/// as on a later one, but not on a small machine:
+/// Adds the row as it is, and once more in each of `others`, in the same way. A steady frame is as slow on a first
+/// start as on a later one, but not on a small machine:
 ///
 ///     const bool added = Bench::AddInConditions({"frame of the show's walk", ShowWalk, 1.15, Bench::ReferenceFrame},
 ///                                               {Bench::Condition::EightCores});

@@ -53,7 +53,7 @@ double FirstWearing() {
     return costs[costs.size() * 19 / 20];
 }
 
-const bool added = Bench::AddInConditions({"wearing an item for the first time", FirstWearing, 1, Bench::ReferenceFrame},
-                                          {Bench::Condition::EightCores});
+const bool added = Bench::AddInConditions(
+    {"wearing an item for the first time", FirstWearing, 1, Bench::ReferenceFrame}, {Bench::Condition::EightCores});
 
 }  // namespace

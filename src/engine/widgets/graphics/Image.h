@@ -58,8 +58,10 @@ private:
     float _spriteScale = 1;
     float _fill = 1;
     FillDirection _fillDirection = FillDirection::Right;
-    /// Whether a picture that it is given is decoded on a worker, starting at once, and nothing drawn of it until
-    /// then: so that a list that brings new pictures into view never stops for one.
+    // Nothing is drawn of a picture that is not ready until a worker has decoded it. Otherwise the loader is asked for
+    // it when it is first drawn, before what it only sends ahead while the screen rests.
+    /// Whether a picture that it is given is decoded on a worker, starting at once: so that a list that brings new
+    /// pictures into view shows them as soon as it can.
     bool _waitsForPicture = false;
     /// Whether a picture that it is given is decoded on a worker, starting when it is first drawn, while the image
     /// goes on showing the picture it showed before, where it was: for a large picture that replaces another.

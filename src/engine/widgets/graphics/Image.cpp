@@ -94,6 +94,17 @@ const std::vector<QuadVertex>& Image::Quads() {
     return _quads;
 }
 
+bool Image::PicturesAreReady(const Node& part) {
+    bool ready = true;
+    for (const Image* image : part.GetAllBelow<Image>(true)) {
+        bool shows = image->IsEnabled() && image->_sprite && image->_sprite->texture && image->_color.a > 0;
+        for (const Node* node = &image->GetNode(); shows && node != &part; node = node->Parent())
+            shows = node->IsActiveSelf();
+        if (shows && !image->_sprite->texture->ShowsNow(image->IsDrawnReduced())) ready = false;
+    }
+    return ready;
+}
+
 bool Image::IsWaitingForPicture() const {
     return _waitingPauses == 0 && _sprite && _sprite->texture && !_sprite->texture->IsReady() &&
            !Texture::DrawsAllAtOnce();

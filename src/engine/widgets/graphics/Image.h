@@ -39,6 +39,11 @@ public:
         WaitingPause& operator=(const WaitingPause&) = delete;
     };
 
+    /// Whether the images below `part` that would show were it shown all have their pictures ready; the loader is asked
+    /// for those that have not, as for images being drawn. For a part of the screen that waits a few frames for its
+    /// pictures rather than come in without them.
+    static bool PicturesAreReady(const Node& part);
+
     Vec2 PreferredSize() override;
     void Draw(const WidgetPainter& painter) override;
     /// Confines what is drawn next to this image's shape.

@@ -1,10 +1,17 @@
+#include <GLES3/gl3.h>
+#include <thread>
+
 #include "avatar/MainSceneAvatarController.h"
 #include "data/TimeUtility.h"
 #include "data/saves/StoredPicture.h"
 #include "data/tables/CSVDataManager.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/graphics/Image.h"
+#include "platform/Files.h"
 #include "runway/ContentsDataManager.h"
 #include "scenes/ReviewPop.h"
 #include "scenes/hub/BottomMenuContoller.h"
@@ -12,6 +19,7 @@
 #include "scenes/hub/MainScene.h"
 #include "tests/scenarios/FirstStart.h"
 #include "tests/scenarios/HubScenario.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -82,6 +90,57 @@ TEST_F(HubScenario, SwipesTurnOnePageAndStopAtTheShopAndInTheStudio) {
     GoTo(MainType::Main);
     Play("drag 690,1000 490,1000 1\nuntil page Main");
     Play(left + "until page Runway\n" + left + "until page Deco\n" + right + "wait 2\nexpect page Deco");
+}
+
+/// The images that show, whose pictures are not yet sent.
+std::vector<std::string> UnsentPictures() {
+    std::vector<std::string> unsent;
+    for (const Image* image : World::Root().GetAllBelow<Image>())
+        if (image->GetSprite() && image->GetSprite()->texture && image->GetColor().a > 0 &&
+            !image->GetSprite()->texture->IsSent())
+            unsent.push_back(image->GetNode().Name());
+    return unsent;
+}
+
+/// Saves the window as the frame has left it, pictures on their way and all, below the build's shots.
+void SaveWindow(const std::string& name) {
+    const glm::ivec2 size = Screen::Size();
+    Engine::Bitmap window(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, window.Pixels().data());
+    window.FlipRows();
+    const auto file = Platform::Files::ProgramFolder() / "shots" / "pictures" / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    Testing::WriteFile(file, window.EncodePng());
+}
+
+TEST_F(HubScenario, APageWhosePicturesAreSlowToDecodeComesInWithoutThemAndShowsThemAsTheyArrive) {
+    Enter();
+    const auto drawFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Started().Game().Step();
+            Renderer::DrawFrame();
+        }
+    };
+    const size_t decodedBefore = Texture::DecodedWhenDrawn();
+    {
+        const Texture::WorkersHeld slow;
+        drawFrames(5);
+        Play("tap BottomMenuContoller.OnClickSelectMenuButton(0)");
+        drawFrames(5);
+        EXPECT_EQ(Try("expect page Main")["ok"].AsBool(), true) << "it waits a few frames for the shop's pictures";
+        drawFrames(60);
+        Play("until page Shop");
+        EXPECT_FALSE(UnsentPictures().empty());
+        SaveWindow("shop on its way");
+    }
+    EXPECT_EQ(Texture::DecodedWhenDrawn(), decodedBefore) << "no picture was decoded on the thread that draws";
+    for (int frame = 0; frame < 60 * 20 && !UnsentPictures().empty(); ++frame) {
+        drawFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_THAT(UnsentPictures(), testing::IsEmpty());
+    EXPECT_EQ(Texture::DecodedWhenDrawn(), decodedBefore);
+    SaveWindow("shop arrived");
 }
 
 TEST_F(HubScenario, TheBarIgnoresTapsWhileThePagerMoves) {

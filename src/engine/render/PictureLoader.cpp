@@ -1,6 +1,8 @@
 #include "engine/render/PictureLoader.h"
 
+#include <algorithm>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -13,11 +15,13 @@ constexpr size_t MostDecoding = 2;
 
 struct Queue {
     struct Waiting {
-        std::weak_ptr<Texture> texture;
+        std::weak_ptr<const Texture> texture;
         bool reduced;
     };
-    std::deque<Waiting> waiting;
-    std::vector<std::weak_ptr<Texture>> started;
+    /// Sent ahead of a scene, waited for by a screen, and the rest.
+    enum Tier { Ahead, Wanted, Later, Tiers };
+    std::deque<Waiting> waiting[Tiers];
+    std::vector<std::weak_ptr<const Texture>> started, levels;
     size_t rounds = 0, sent = 0;
     int hurries = 0;
 };
@@ -27,30 +31,57 @@ Queue& TheQueue() {
     return queue;
 }
 
-}  // namespace
-
-void PictureLoader::Add(const std::shared_ptr<Texture>& texture, bool reduced) {
-    if (texture) TheQueue().waiting.push_back({texture, reduced});
+/// The next picture to start on, which leaves the queue; none when the queue is empty.
+std::optional<Queue::Waiting> TakeNext(Queue& queue) {
+    for (std::deque<Queue::Waiting>& tier : queue.waiting) {
+        if (tier.empty()) continue;
+        Queue::Waiting next = std::move(tier.front());
+        tier.pop_front();
+        return next;
+    }
+    return std::nullopt;
 }
 
-void PictureLoader::AddNext(const std::shared_ptr<Texture>& texture, bool reduced) {
-    if (texture) TheQueue().waiting.push_front({texture, reduced});
+}  // namespace
+
+void PictureLoader::Add(const std::shared_ptr<const Texture>& texture, bool reduced) {
+    if (texture) TheQueue().waiting[Queue::Later].push_back({texture, reduced});
+}
+
+void PictureLoader::AddNext(const std::shared_ptr<const Texture>& texture, bool reduced) {
+    if (texture) TheQueue().waiting[Queue::Ahead].push_back({texture, reduced});
+}
+
+void PictureLoader::Want(const std::shared_ptr<const Texture>& texture, bool reduced) {
+    Queue& queue = TheQueue();
+    if (!texture || texture->IsReady()) return;
+    const auto isIt = [&](const std::weak_ptr<const Texture>& each) { return each.lock() == texture; };
+    if (std::ranges::any_of(queue.started, isIt)) return;
+    for (const Queue::Tier tier : {Queue::Ahead, Queue::Wanted})
+        if (std::ranges::any_of(queue.waiting[tier], [&](const Queue::Waiting& each) { return isIt(each.texture); }))
+            return;
+    queue.waiting[Queue::Wanted].push_back({texture, reduced});
+}
+
+void PictureLoader::AddLevels(const std::shared_ptr<const Texture>& texture) {
+    if (texture) TheQueue().levels.push_back(texture);
 }
 
 void PictureLoader::Advance() {
     Queue& queue = TheQueue();
     ++queue.rounds;
-    while (queue.started.size() < MostDecoding && !queue.waiting.empty()) {
-        const std::shared_ptr<Texture> next = queue.waiting.front().texture.lock();
-        const bool reduced = queue.waiting.front().reduced;
-        queue.waiting.pop_front();
+    while (queue.started.size() < MostDecoding) {
+        const std::optional<Queue::Waiting> waiting = TakeNext(queue);
+        if (!waiting) break;
+        const std::shared_ptr<const Texture> next = waiting->texture.lock();
         if (!next || next->IsSent()) continue;
-        next->Prepare(reduced);
+        if (std::ranges::any_of(queue.started, [&](const auto& each) { return each.lock() == next; })) continue;
+        next->Prepare(waiting->reduced);
         queue.started.push_back(next);
     }
     size_t pixels = Share();
-    std::erase_if(queue.started, [&](const std::weak_ptr<Texture>& each) {
-        const std::shared_ptr<Texture> texture = each.lock();
+    std::erase_if(queue.started, [&](const std::weak_ptr<const Texture>& each) {
+        const std::shared_ptr<const Texture> texture = each.lock();
         if (!texture) return true;
         // Room for a picture is made in one call that cannot be split: one larger than what is left of the share
         // waits for a whole share.
@@ -59,10 +90,16 @@ void PictureLoader::Advance() {
         ++queue.sent;
         return true;
     });
+    std::erase_if(queue.levels, [&](const std::weak_ptr<const Texture>& each) {
+        const std::shared_ptr<const Texture> texture = each.lock();
+        return !texture || texture->SendLevels(pixels, Share());
+    });
 }
 
 size_t PictureLoader::Waiting() {
-    return TheQueue().waiting.size() + TheQueue().started.size();
+    size_t waiting = TheQueue().started.size();
+    for (const std::deque<Queue::Waiting>& tier : TheQueue().waiting) waiting += tier.size();
+    return waiting;
 }
 
 size_t PictureLoader::Rounds() {

@@ -11,7 +11,9 @@ class Texture;
 
 /// Sends pictures to the graphics context ahead of need, a little each frame, so that a page or pop-up that comes
 /// into sight finds its pictures there and the frame that shows it does not stall. Two at a time are decoded on the
-/// workers, so their decoded copies never pile up; each copy goes once its texture has it.
+/// workers, so their decoded copies never pile up; each copy goes once its texture has it. What is sent ahead of a
+/// scene goes first, then what a screen waits for, then the rest, each in the order it was added. It also sends the
+/// smaller levels that pictures drawn reduced have asked for, with what is left of each frame's share.
 class PictureLoader {
     // For `Hurry`.
     static void CountHurry(int change);
@@ -26,9 +28,15 @@ public:
 
     /// Adds a picture to the end of the queue, with its smaller levels where it is `reduced`. A picture that goes away
     /// meanwhile is passed over.
-    static void Add(const std::shared_ptr<Texture>& texture, bool reduced = false);
-    /// Puts a picture before all that are queued: for one that is about to be drawn.
-    static void AddNext(const std::shared_ptr<Texture>& texture, bool reduced = false);
+    static void Add(const std::shared_ptr<const Texture>& texture, bool reduced = false);
+    /// Puts a picture before all that are queued but those put so before it: for one that a scene about to come in
+    /// shows on its first frames.
+    static void AddNext(const std::shared_ptr<const Texture>& texture, bool reduced = false);
+    /// Puts a picture that a screen waits for after those put with `AddNext` and before the rest, unless it is there
+    /// or on its way already.
+    static void Want(const std::shared_ptr<const Texture>& texture, bool reduced = false);
+    /// Sends the smaller levels that a worker makes for a picture, as `Texture::SendLevels` says, until it has them.
+    static void AddLevels(const std::shared_ptr<const Texture>& texture);
     /// For the renderer, once a frame, with the context current.
     static void Advance();
     /// Pictures still to send, or being sent.

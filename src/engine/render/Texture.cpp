@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/assets/AssetSource.h"
+#include "engine/render/PictureLoader.h"
 
 namespace Engine {
 namespace {
@@ -62,8 +63,17 @@ int levelsAtOnce = 0;
 int64_t framesDrawn = 0;
 /// Longer than the tween that scales a pop-up in or out (0.15 s).
 constexpr int64_t FramesBeforeLevels = 12;
-/// The frame in which a picture last took the levels that a worker made for it.
-int64_t levelsTakenIn = -1;
+/// For tests.
+size_t sentPixels = 0;
+std::atomic<size_t> decodedWhenDrawn{0};
+
+/// Levels too large for the context are left out, the largest first.
+void KeepWithinLargest(std::vector<Bitmap>& levels) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    while (levels.size() > 1 && std::max(levels[0].Width(), levels[0].Height()) > std::max(largest, 1))
+        levels.erase(levels.begin());
+}
 
 /// The size at which a picture of `size` just covers the largest target, if that is smaller.
 glm::ivec2 HeldSizeOf(glm::ivec2 size) {
@@ -125,7 +135,10 @@ public:
 
     /// Waits for a worker that has started; decodes at once where none has.
     Decoded Take() {
-        if (Claim()) return Decode(Bitmap::Decode(_file).value_or(Bitmap()), _held, _withLevels);
+        if (Claim()) {
+            ++decodedWhenDrawn;
+            return Decode(Bitmap::Decode(_file).value_or(Bitmap()), _held, _withLevels);
+        }
         std::unique_lock lock(_mutex);
         _done.wait(lock, [&] { return _result.has_value(); });
         return std::move(*_result);
@@ -176,6 +189,14 @@ public:
         _wake.notify_all();
     }
 
+    void Hold(int change) {
+        {
+            const std::lock_guard lock(_mutex);
+            _holds += change;
+        }
+        _wake.notify_all();
+    }
+
 private:
     Decoders() {
         for (std::jthread& thread : _threads)
@@ -187,7 +208,7 @@ private:
             std::shared_ptr<Decoding> decoding;
             {
                 std::unique_lock lock(_mutex);
-                _wake.wait(lock, stop, [&] { return !_queue.empty() && _pauses == 0; });
+                _wake.wait(lock, stop, [&] { return !_queue.empty() && _pauses == 0 && _holds == 0; });
                 if (stop.stop_requested()) return;
                 decoding = std::move(_queue.front());
                 _queue.pop_front();
@@ -200,7 +221,7 @@ private:
     std::mutex _mutex;
     std::condition_variable_any _wake;
     std::deque<std::shared_ptr<Decoding>> _queue;
-    int _pauses = 0;
+    int _pauses = 0, _holds = 0;
     // Last, so that the threads have ended before the rest goes.
     std::jthread _threads[2];
 };
@@ -268,12 +289,12 @@ void Texture::WriteCoverage(int x, int y, int width, int height, std::span<const
 }
 
 bool Texture::IsOpaque() const {
-    if (!_object.Exists() || _sending) Upload(false);
+    if (!Object().Exists() || _sending) Upload(false);
     return _isOpaque;
 }
 
 const ShownBlocks& Texture::Shown() const {
-    if (!_object.Exists() || _sending) Upload(false);
+    if (!Object().Exists() || _sending) Upload(false);
     return _shown;
 }
 
@@ -302,26 +323,16 @@ void Texture::Bind(int unit, bool reduced) const {
     reduced &= _coverage.empty();
     // Writing into a sheet that the frame has drawn from would wait for all that is drawn so far; a new sheet, sent
     // whole, waits for nothing.
-    if (_changedTop < _changedBottom) _object.Release();
+    if (_changedTop < _changedBottom) Object().Release();
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (_object.Exists() && !_sending && _decoding && _decoding->IsDone() &&
-        std::exchange(levelsTakenIn, framesDrawn) != framesDrawn) {
-        // The levels asked for below. Making room for them anew takes a software renderer about as long as sending
-        // them, so one picture a frame takes its levels; the others are drawn as they are until their turn.
-        glBindTexture(GL_TEXTURE_2D, _object.Name());
-        StartSending(std::exchange(_decoding, nullptr)->Take());
-    }
-    if (!_object.Exists() || _sending) Upload(reduced);
-    glBindTexture(GL_TEXTURE_2D, _object.Name());
+    if (!Object().Exists() || _sending) Upload(reduced);
+    glBindTexture(GL_TEXTURE_2D, Object().Name());
     if (_changedTop < _changedBottom) UploadCoverageRows();
-    if (!reduced || _hasLevels) _reducedSince.reset();
     if (reduced && !_hasLevels && !_file.empty() && levelsAtOnce == 0) {
-        // A software renderer takes a frame's time to make them, so a worker does; and only for a picture that stays
-        // reduced, not one that scales in or out. Until then it is drawn as it is. A full-size draw starts the count
-        // again, so a shared atlas drawn both ways in one frame waits: sending its levels whole would take a frame of
-        // its own.
-        if (!_reducedSince) _reducedSince = framesDrawn;
-        if (framesDrawn - *_reducedSince >= FramesBeforeLevels) AskForLevels();
+        // A software renderer takes a frame's time to make them, so a worker does, and the loader sends them a
+        // frame's share at a time; only for a picture that stays reduced, not one that scales in or out. Until then
+        // it is drawn as it is.
+        CountReducedDrawing();
         reduced = false;
     } else if (reduced && !_hasLevels) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
@@ -335,14 +346,14 @@ void Texture::Upload(bool reduced) const {
     RestartLostSending();
     if (_sending) {
         // Begun ahead of need: the rest is sent now.
-        glBindTexture(GL_TEXTURE_2D, _object.Name());
+        glBindTexture(GL_TEXTURE_2D, Object().Name());
         size_t all = SIZE_MAX;
         SendRows(all);
         return;
     }
-    _object.Create();
+    Object().Create();
     _hasLevels = false;
-    glBindTexture(GL_TEXTURE_2D, _object.Name());
+    glBindTexture(GL_TEXTURE_2D, Object().Name());
     if (_coverage.empty()) return UploadPicture(reduced);
 
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _width, _height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
@@ -354,7 +365,7 @@ void Texture::Upload(bool reduced) const {
 }
 
 void Texture::Prepare(bool reduced) const {
-    if (_file.empty() || _object.Exists() || _decoding) return;
+    if (_file.empty() || Object().Exists() || _decoding) return;
     _decoding = std::make_shared<Decoding>(_file, _held, reduced);
     Decoders::Instance().Add(_decoding);
 }
@@ -371,14 +382,86 @@ bool Texture::DrawsAllAtOnce() {
     return levelsAtOnce > 0 || Decoders::Instance().IsPaused();
 }
 
+void Texture::CountReducedDrawing() const {
+    if (!_reducedSince || _reducedLast < framesDrawn - 1) _reducedSince = framesDrawn;
+    _reducedLast = framesDrawn;
+    if (framesDrawn - *_reducedSince >= FramesBeforeLevels) AskForLevels();
+}
+
 void Texture::AskForLevels() const {
-    if (_decoding) return;
+    if (_decoding || _sendingLevels) return;
     _decoding = std::make_shared<Decoding>(_file, _held, true);
     Decoders::Instance().Add(_decoding);
+    PictureLoader::AddLevels(shared_from_this());
+}
+
+bool Texture::SendLevels(size_t& pixels, size_t share) const {
+    if (!_sendingLevels) {
+        // Gone with a lost context, whose new texture took them as it was sent again.
+        if (!_decoding || !Object().Exists()) return !_decoding;
+        if (!_decoding->IsDone()) return false;
+        _sendingLevels = std::make_unique<Sending>(Sending{.levels = std::move(_decoding->Take().levels)});
+        _decoding.reset();
+        KeepWithinLargest(_sendingLevels->levels);
+    }
+    Sending& sending = *_sendingLevels;
+    if (Spare().Create()) {
+        // New, or its context has gone: from the top.
+        sending = {.levels = std::move(sending.levels)};
+        glBindTexture(GL_TEXTURE_2D, Spare().Name());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(sending.levels.size()) - 1);
+    }
+    glBindTexture(GL_TEXTURE_2D, Spare().Name());
+    while (pixels > 0 && sending.level < sending.levels.size()) {
+        const Bitmap& level = sending.levels[sending.level];
+        if (sending.withRoom == sending.level) {
+            const size_t room = static_cast<size_t>(level.Width()) * level.Height();
+            if (room > pixels && pixels < share) return false;
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(sending.level), GL_RGBA8, level.Width(), level.Height(), 0,
+                         GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            sentPixels += room;
+            pixels -= std::min(pixels, room);
+            ++sending.withRoom;
+            continue;
+        }
+        const int rows = static_cast<int>(std::clamp<size_t>(pixels / static_cast<size_t>(level.Width()), 1,
+                                                             static_cast<size_t>(level.Height() - sending.row)));
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(sending.level), 0, sending.row, level.Width(), rows, GL_RGBA,
+                        GL_UNSIGNED_BYTE, &level.At(0, sending.row));
+        const size_t sent = static_cast<size_t>(rows) * level.Width();
+        sentPixels += sent;
+        pixels -= std::min(pixels, sent);
+        sending.row += rows;
+        if (sending.row < level.Height()) continue;
+        sending.row = 0;
+        ++sending.level;
+    }
+    if (sending.level < sending.levels.size()) return false;
+    // Whole: it takes the first one's place, which goes before the next drawing.
+    Object().Release();
+    _current = 1 - _current;
+    _hasLevels = true;
+    _reducedSince.reset();
+    _sendingLevels.reset();
+    return true;
+}
+
+bool Texture::ShowsNow(bool reduced) const {
+    if (IsReady() || DrawsAllAtOnce()) return true;
+    PictureLoader::Want(shared_from_this(), reduced);
+    return false;
+}
+
+size_t Texture::DecodedWhenDrawn() {
+    return decodedWhenDrawn;
+}
+
+size_t Texture::PixelsSent() {
+    return sentPixels;
 }
 
 bool Texture::IsReady() const {
-    return _file.empty() || (_object.Exists() && !_sending) || (_decoding && _decoding->IsDone()) || _sending;
+    return _file.empty() || (Object().Exists() && !_sending) || (_decoding && _decoding->IsDone()) || _sending;
 }
 
 Texture::Decoded Texture::Decode(Bitmap bitmap, glm::ivec2 held, bool withLevels) {
@@ -398,7 +481,12 @@ void Texture::PauseDecoding(int change) {
     Decoders::Instance().Pause(change);
 }
 
+void Texture::HoldWorkers(int change) {
+    Decoders::Instance().Hold(change);
+}
+
 void Texture::UploadPicture(bool reduced) const {
+    if (!_decoding && !_file.empty()) ++decodedWhenDrawn;
     StartSending(_decoding ? std::exchange(_decoding, nullptr)->Take() : Decode(ToBitmap(), _held, reduced));
     size_t all = SIZE_MAX;
     SendRows(all);
@@ -407,12 +495,7 @@ void Texture::UploadPicture(bool reduced) const {
 void Texture::StartSending(Decoded decoded) const {
     _isOpaque = decoded.isOpaque;
     _shown = std::move(decoded.shown);
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    while (decoded.levels.size() > 1 &&
-           std::max(decoded.levels[0].Width(), decoded.levels[0].Height()) > std::max(largest, 1)) {
-        decoded.levels.erase(decoded.levels.begin());
-    }
+    KeepWithinLargest(decoded.levels);
     _hasLevels = decoded.levels.size() > 1;
     // Otherwise room would be made for levels that may never be drawn.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, _hasLevels ? 1000 : 0);
@@ -420,6 +503,7 @@ void Texture::StartSending(Decoded decoded) const {
         const Bitmap& bitmap = decoded.levels[level];
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);
+        sentPixels += static_cast<size_t>(bitmap.Width()) * bitmap.Height();
     }
     _sending = std::make_unique<Sending>(Sending{.levels = std::move(decoded.levels)});
 }
@@ -433,6 +517,7 @@ bool Texture::SendRows(size_t& pixels) const {
         glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(sending.level), 0, sending.row, bitmap.Width(), rows, GL_RGBA,
                         GL_UNSIGNED_BYTE, &bitmap.At(0, sending.row));
         pixels -= std::min(pixels, static_cast<size_t>(rows) * bitmap.Width());
+        sentPixels += static_cast<size_t>(rows) * bitmap.Width();
         sending.row += rows;
         if (sending.row < bitmap.Height()) continue;
         sending.row = 0;
@@ -443,25 +528,25 @@ bool Texture::SendRows(size_t& pixels) const {
 }
 
 bool Texture::IsSent() const {
-    return !_coverage.empty() || _file.empty() || (_object.Exists() && !_sending);
+    return !_coverage.empty() || _file.empty() || (Object().Exists() && !_sending);
 }
 
 size_t Texture::RoomToMake() const {
-    if (_sending && !_object.Exists()) {
+    if (_sending && !Object().Exists()) {
         size_t pixels = 0;
         for (const Bitmap& level : _sending->levels) pixels += static_cast<size_t>(level.Width()) * level.Height();
         return pixels;
     }
-    return !_object.Exists() && _decoding && _decoding->IsDone() ? _decoding->Pixels() : 0;
+    return !Object().Exists() && _decoding && _decoding->IsDone() ? _decoding->Pixels() : 0;
 }
 
 void Texture::RestartLostSending() const {
-    if (!_sending || _object.Exists()) return;
+    if (!_sending || Object().Exists()) return;
     // Sent in part to a context that has gone: the decoded levels go again from the top, into a texture of this one.
     Decoded again{.levels = std::move(_sending->levels), .isOpaque = _isOpaque, .shown = std::move(_shown)};
     _sending.reset();
-    _object.Create();
-    glBindTexture(GL_TEXTURE_2D, _object.Name());
+    Object().Create();
+    glBindTexture(GL_TEXTURE_2D, Object().Name());
     StartSending(std::move(again));
 }
 
@@ -470,13 +555,13 @@ bool Texture::SendAhead(size_t& pixels) const {
     // Making room for a picture takes a software renderer about as long as sending as many pixels.
     pixels -= std::min(pixels, RoomToMake());
     RestartLostSending();
-    if (!_object.Exists()) {
+    if (!Object().Exists()) {
         if (!_decoding || !_decoding->IsDone()) return false;
-        _object.Create();
-        glBindTexture(GL_TEXTURE_2D, _object.Name());
+        Object().Create();
+        glBindTexture(GL_TEXTURE_2D, Object().Name());
         StartSending(std::exchange(_decoding, nullptr)->Take());
     }
-    glBindTexture(GL_TEXTURE_2D, _object.Name());
+    glBindTexture(GL_TEXTURE_2D, Object().Name());
     return SendRows(pixels);
 }
 

@@ -35,9 +35,10 @@ struct ShownBlocks {
 /// A picture to draw with. It is decoded and sent to the graphics context when first drawn, so logic needs neither.
 /// Or it is decoded beforehand on a worker, so that its first drawing only sends it.
 /// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.
-class Texture : public Counted<Texture> {
-    // For `DecodingPause` and `LevelsAtOnce`.
+class Texture : public Counted<Texture>, public std::enable_shared_from_this<Texture> {
+    // For `DecodingPause`, `WorkersHeld` and `LevelsAtOnce`.
     static void PauseDecoding(int change);
+    static void HoldWorkers(int change);
     static void CountLevelsAtOnce(int change);
 
 public:
@@ -78,8 +79,19 @@ public:
     void Prepare(bool reduced = false) const;
     /// Whether drawing it would not decode it: it has been sent, its decoding has ended, or it needs none.
     bool IsReady() const;
+    /// Whether a drawing may show it now without decoding it on this thread: it is ready, or pictures are drawn all at
+    /// once. Otherwise its decoding is asked of the loader, after what is sent ahead of a scene and before what is only
+    /// sent while the screen rests, and the drawing leaves it out until it has arrived.
+    bool ShowsNow(bool reduced) const;
     /// For tests: while one lasts, the workers start on nothing, and what was to be prepared is decoded when drawn.
     using DecodingPause = WhileItLasts<&PauseDecoding>;
+    /// For tests, as workers that are slow to start: while one lasts they start on nothing, and what is drawn meanwhile
+    /// waits for them as it would for a worker.
+    using WorkersHeld = WhileItLasts<&HoldWorkers>;
+    /// For tests: how many pictures have been decoded on the thread that draws, because a drawing needed them.
+    static size_t DecodedWhenDrawn();
+    /// For tests: the pixels sent to the graphics context so far, the room made for them included.
+    static size_t PixelsSent();
 
     /// Sends at most `pixels` more of a picture that has been prepared, without waiting for its decoding, and takes
     /// what it sent from `pixels`, the room made for it included: true once it is all sent (or there is nothing to
@@ -101,6 +113,11 @@ public:
     static bool DrawsAllAtOnce();
     /// Whether it is sampled from its smaller levels where it is drawn reduced.
     bool HasLevels() const { return _hasLevels; }
+    /// For the loader, once a frame for a picture that asked it to: sends at most `pixels` more of the smaller levels
+    /// that a worker has made for it, room made included, into a second texture that takes the place of the first
+    /// once it has them all; takes what it sent from `pixels`. Room is made a level at a time: one larger than
+    /// `pixels` only when `pixels` is a whole `share`. True once nothing is left to send.
+    bool SendLevels(size_t& pixels, size_t share) const;
 
     /// For the renderer, at the start of each frame.
     static void CountFrame();
@@ -127,6 +144,9 @@ private:
         std::vector<Bitmap> levels;
         size_t level = 0;
         int row = 0;
+        /// How many levels have room made for them: for levels sent into the second texture, which are made a level
+        /// at a time.
+        size_t withRoom = 0;
     };
 
     Texture(int width, int height);
@@ -144,6 +164,12 @@ private:
     void UploadCoverageRows() const;
     /// Starts sending again what was sent in part to a context that has gone.
     void RestartLostSending() const;
+    /// Counts a reduced drawing without levels; once it has been drawn reduced in each of enough frames on end, asks a
+    /// worker for its levels.
+    void CountReducedDrawing() const;
+    /// The texture that is drawn from, and the one that its smaller levels are sent into.
+    GlObject& Object() const { return _objects[_current]; }
+    GlObject& Spare() const { return _objects[1 - _current]; }
 
     int _width, _height;
     glm::ivec2 _held;
@@ -156,12 +182,17 @@ private:
     /// From `Prepare` until the picture is sent.
     mutable std::shared_ptr<Decoding> _decoding;
     mutable std::unique_ptr<Sending> _sending;
+    /// The smaller levels on their way into `Spare()`, with the level they came with.
+    mutable std::unique_ptr<Sending> _sendingLevels;
     mutable ShownBlocks _shown;
-    mutable GlObject _object{GlObject::Kind::Texture};
+    mutable GlObject _objects[2] = {GlObject(GlObject::Kind::Texture), GlObject(GlObject::Kind::Texture)};
+    mutable int _current = 0;
     mutable int _changedTop = 0, _changedBottom = 0;
     mutable bool _isOpaque = false, _hasLevels = false;
-    /// The frame since which it has been drawn reduced, and never at full size, without its smaller levels.
+    /// The frame since which it has been drawn reduced in every frame, without its smaller levels, and the last such.
+    /// Drawings at full size meanwhile, as of a shared atlas, do not count.
     mutable std::optional<int64_t> _reducedSince;
+    mutable int64_t _reducedLast = 0;
 };
 
 }  // namespace Engine

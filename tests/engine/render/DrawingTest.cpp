@@ -196,25 +196,34 @@ TEST_F(Drawing, GivesSmallerLevelsToAPictureDrawnReducedForTwelveFramesOnEnd) {
     EXPECT_FALSE(scaling->HasLevels());
 }
 
-TEST_F(Drawing, GivesOnePictureItsSmallerLevelsAFrame) {
-    std::vector<std::shared_ptr<Texture>> textures;
-    for (int i = 0; i < 3; ++i) textures.push_back(Texture::FromFile(Bitmap(256, 256, Red).EncodePng()));
+TEST_F(Drawing, GivesAnAtlasDrawnReducedAndAtFullSizeItsLevelsAFramesShareAtATime) {
+    // Red and blue texels in turn: drawn 25 times smaller without levels, a pixel picks one of them; with, their mean.
+    Bitmap checks(512, 512, Red);
+    for (int y = 0; y < 512; ++y)
+        for (int x = (y + 1) % 2; x < 512; x += 2) checks.At(x, y) = Blue;
+    const auto atlas = Texture::FromFile(checks.EncodePng());
+    PictureLoader::Add(atlas);
+    for (int frame = 0; frame < 1000 && !atlas->IsSent(); ++frame) DrawFrames(1, 2);
+    ASSERT_TRUE(atlas->IsSent());
+    // As a shared interface atlas: a small sprite at full size, and the whole sheet small, in every frame.
+    const Rect small{-1, -1, 0.2f, 0.2f};
+    std::vector<QuadVertex> part;
+    AppendQuad(part, {0, 0, 1, 1}, {0, 0.1f}, {0.1f, 0});
     AddPainter([&](Batcher& batcher) {
-        for (const auto& texture : textures)
-            batcher.Draw(Quad({-1, -1, 0.2f, 0.2f}), Mat4(1), {.texture = texture.get()});
+        batcher.Draw(part, Mat4(1), {.texture = atlas.get()});
+        batcher.Draw(Quad(small), Mat4(1), {.texture = atlas.get()});
     });
-    const auto withLevels = [&] {
-        return std::ranges::count_if(textures, [](const auto& t) { return t->HasLevels(); });
-    };
-    DrawFrames(13);
-    // Long enough for the workers to have made them all.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    for (long had = 0, frame = 0; frame < 100 && had < 3; ++frame) {
+    size_t mostSent = 0;
+    for (int frame = 0; frame < 300 && !atlas->HasLevels(); ++frame) {
+        const size_t before = Texture::PixelsSent();
         DrawFrames(1, 5);
-        EXPECT_LE(withLevels(), had + 1) << "frame " << frame;
-        had = withLevels();
+        mostSent = std::max(mostSent, Texture::PixelsSent() - before);
     }
-    EXPECT_EQ(withLevels(), 3);
+    EXPECT_TRUE(atlas->HasLevels());
+    EXPECT_GT(mostSent, 0U);
+    EXPECT_LE(mostSent, PictureLoader::Share()) << "room for its levels and their rows, in a frame";
+    EXPECT_THAT(Seen(-0.9f, -0.9f), IsAbout(Pixel{128, 0, 128, 255}));
+    EXPECT_NE(Seen(0.5f, 0.5f), Black) << "the new texture holds the picture at full size too";
 }
 
 TEST_F(Drawing, BatchesSmallQuadsOfSeveralTexturesAndSkipsWhatCannotShow) {

@@ -6,6 +6,7 @@
 #include "engine/anim/Advancing.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
@@ -112,6 +113,8 @@ void ParticleEmitter::Draw(const View& view) {
     Paint paint = PaintWith(nullptr);
     for (const Particle& particle : _particles) {
         const Sprite& sprite = particle.sprite >= 0 && _sprites[particle.sprite] ? *_sprites[particle.sprite] : square;
+        // Not a plain square in place of a picture still on its way.
+        if (sprite.texture && !sprite.texture->ShowsNow(false)) continue;
         const float size = particle.size * (_sizeOverLife.IsEmpty() ? 1 : _sizeOverLife.Evaluate(particle.age));
         const Vec2 extent = sprite.size * (size / std::max(sprite.size.x, sprite.size.y));
         Color color = particle.color;

@@ -4,6 +4,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
@@ -17,7 +18,8 @@ DESCRIBE(SpriteRenderer, QuadRenderer) {
 }
 
 void SpriteRenderer::Draw(const View& view) {
-    if (!_sprite) return;
+    // A picture still on its way is left out until it arrives.
+    if (!_sprite || (_sprite->texture && !_sprite->texture->ShowsNow(false))) return;
     const Vec2 size = _size == Vec2(0) ? _sprite->size / CanvasUnitsPerUnit : _size;
     _quad.clear();
     AppendQuad(_quad, {-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y}, _sprite->uvLowerLeft,

@@ -57,7 +57,11 @@ void Image::Draw(const WidgetPainter& painter) {
     if (_color.a <= 0 || !painter.batcher.CanShow(GetRect().Area(), toWorld)) return;
     if (const auto* mask = RunningOn<ShapeMask>(GetNode()); mask && !mask->ShowsShape()) return;
     if (IsWaitingForPicture()) {
-        PreparePicture();
+        if (_waitsForPicture || _keepsLastPicture) {
+            PreparePicture();
+        } else {
+            _sprite->texture->ShowsNow(IsDrawnReduced());
+        }
         if (_lastSprite) painter.batcher.Draw(_lastQuads, toWorld, {_lastSprite->texture.get(), _color * painter.tint});
         return;
     }
@@ -90,9 +94,20 @@ const std::vector<QuadVertex>& Image::Quads() {
     return _quads;
 }
 
+bool Image::PicturesAreReady(const Node& part) {
+    bool ready = true;
+    for (const Image* image : part.GetAllBelow<Image>(true)) {
+        bool shows = image->IsEnabled() && image->_sprite && image->_sprite->texture && image->_color.a > 0;
+        for (const Node* node = &image->GetNode(); shows && node != &part; node = node->Parent())
+            shows = node->IsActiveSelf();
+        if (shows && !image->_sprite->texture->ShowsNow(image->IsDrawnReduced())) ready = false;
+    }
+    return ready;
+}
+
 bool Image::IsWaitingForPicture() const {
-    return (_waitsForPicture || _keepsLastPicture) && _waitingPauses == 0 && _sprite && _sprite->texture &&
-           !_sprite->texture->IsReady() && !Texture::DrawsAllAtOnce();
+    return _waitingPauses == 0 && _sprite && _sprite->texture && !_sprite->texture->IsReady() &&
+           !Texture::DrawsAllAtOnce();
 }
 
 Rect Image::ShownArea() const {

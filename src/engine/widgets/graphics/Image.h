@@ -39,6 +39,11 @@ public:
         WaitingPause& operator=(const WaitingPause&) = delete;
     };
 
+    /// Whether the images below `part` that would show were it shown all have their pictures ready; the loader is asked
+    /// for those that have not, as for images being drawn. For a part of the screen that waits a few frames for its
+    /// pictures rather than come in without them.
+    static bool PicturesAreReady(const Node& part);
+
     Vec2 PreferredSize() override;
     void Draw(const WidgetPainter& painter) override;
     /// Confines what is drawn next to this image's shape.
@@ -58,8 +63,10 @@ private:
     float _spriteScale = 1;
     float _fill = 1;
     FillDirection _fillDirection = FillDirection::Right;
-    /// Whether a picture that it is given is decoded on a worker, starting at once, and nothing drawn of it until
-    /// then: so that a list that brings new pictures into view never stops for one.
+    // Nothing is drawn of a picture that is not ready until a worker has decoded it. Otherwise the loader is asked for
+    // it when it is first drawn, before what it only sends ahead while the screen rests.
+    /// Whether a picture that it is given is decoded on a worker, starting at once: so that a list that brings new
+    /// pictures into view shows them as soon as it can.
     bool _waitsForPicture = false;
     /// Whether a picture that it is given is decoded on a worker, starting when it is first drawn, while the image
     /// goes on showing the picture it showed before, where it was: for a large picture that replaces another.

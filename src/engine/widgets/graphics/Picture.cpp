@@ -14,7 +14,8 @@ void Picture::SizeToTexture() {
 }
 
 void Picture::Draw(const WidgetPainter& painter) {
-    if (!_texture) return;
+    // One still on its way is left out until it arrives.
+    if (!_texture || !_texture->ShowsNow(false)) return;
     _quad.clear();
     AppendQuad(_quad, GetRect().Area(), {_window.x, 1 - _window.y}, {_window.Max().x, 1 - _window.Max().y});
     painter.batcher.Draw(_quad, GetNode().WorldMatrix(), {_texture.get(), _color * painter.tint});

@@ -7,9 +7,11 @@
 #include "app/Wiring.h"
 #include "core/Lumo.h"
 #include "engine/assets/AssetSource.h"
+#include "engine/render/Batcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Preparing.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Device.h"
 #include "ui/capture/CaptureScreenShotUtility.h"
@@ -27,11 +29,28 @@ void GiveBackLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, Largest);
 }
 
+/// Every state that the flat things are drawn with is prepared behind the first screens, each on a worker and then
+/// in the window's context; the models' are added as they are read. A worker builds one state at a time, on one core.
+void StartPreparing(Platform::Window& window) {
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const unsigned workers = std::clamp(cores / 5, 2u, 3u);
+    std::vector<std::unique_ptr<Platform::SideContext>> contexts;
+    for (unsigned i = 0; i < workers; ++i) {
+        if (std::unique_ptr<Platform::SideContext> context = window.OpenSideContext()) {
+            contexts.push_back(std::move(context));
+        }
+    }
+    const std::vector<Engine::DrawState> states = Engine::Batcher::States();
+    Engine::Preparing::Add(states);
+    Engine::Preparing::Start(std::move(contexts));
+}
+
 }  // namespace
 
 Game::Game(Platform::Device& device, const GameOptions& options)
     : _device(device), _world(options.seed), _lastFrameTime(device.clock->Seconds()) {
     GiveBackLargeBlocks();
+    StartPreparing(*device.window);
     MeasureScreen();
     WireFloors();
     if (options.firstScene.empty()) return;

@@ -46,6 +46,26 @@ bool Add(Row row) {
     return true;
 }
 
+const char* Suffix(Condition condition) {
+    switch (condition) {
+        case Condition::Usual: return "";
+        case Condition::EmptyShaderCache: return ", empty shader cache";
+        case Condition::EightCores: return ", 8 cores";
+    }
+    return "";
+}
+
+bool AddInEachCondition(const Row& row) {
+    for (const Condition condition : {Condition::Usual, Condition::EmptyShaderCache, Condition::EightCores}) {
+        Row copy = row;
+        copy.name += Suffix(condition);
+        if (!copy.baseline.empty()) copy.baseline += Suffix(condition);
+        copy.condition = condition;
+        Add(std::move(copy));
+    }
+    return true;
+}
+
 const std::vector<Row>& Rows() {
     return AllRows();
 }

@@ -12,6 +12,17 @@ namespace Bench {
 constexpr const char* BareWindowStart = "start of a bare GL window";
 constexpr const char* ReferenceFrame = "reference frame";
 
+/// Where a row's process runs. A row in a condition other than the usual one is named, and measured against a baseline
+/// named, with the condition's `Suffix`.
+enum class Condition {
+    Usual,
+    /// A shader cache of its own, new and empty, as on a player's first start.
+    EmptyShaderCache,
+    /// Eight of the machine's cores, and as many drawing threads, with the cache that the usual row has just warmed.
+    EightCores,
+};
+const char* Suffix(Condition condition);
+
 /// One line of the benchmark. Each is measured in a process of its own, so it may start the game with a
 /// `Drive::Driver`.
 ///
@@ -25,10 +36,17 @@ struct Row {
     std::string unit = "ms";
     /// A fixed limit, for a row without a baseline.
     std::optional<double> limit;
+    Condition condition = Condition::Usual;
 };
 
 /// For the initialiser of a constant at namespace scope.
 bool Add(Row row);
+/// Adds the row as it is, and once more in each other condition, against the baseline of that condition, which must
+/// be added in the same way. A row that a first start or a small machine makes slower registers so:
+///
+///     const bool added = Bench::AddInEachCondition({"worst first frame of a studio tab", StudioTabs, 3,
+///                                                   Bench::ReferenceFrame});
+bool AddInEachCondition(const Row& row);
 /// The rows without a limit first.
 const std::vector<Row>& Rows();
 

@@ -151,7 +151,7 @@ double MeasureFrame() {
     return milliseconds;
 }
 
-const bool added = Add({ReferenceFrame, MeasureFrame});
+const bool added = AddInEachCondition({ReferenceFrame, MeasureFrame});
 
 }  // namespace
 }  // namespace Bench

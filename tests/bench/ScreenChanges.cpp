@@ -34,7 +34,7 @@ double ThreadMilliseconds() {
 /// The game after a first start, drawn on every frame from then on, and the worst change seen.
 class Changes {
 public:
-    Changes() { Play(Drive::FirstStart::ToHub); }
+    explicit Changes(const std::string& start = Drive::FirstStart::ToHub) { Play(start); }
 
     void Play(const std::string& script) {
         std::istringstream lines(script);
@@ -173,25 +173,46 @@ double HomePopUps() {
     return Finish(changes);
 }
 
+bool IsSceneActive(Lumo::SceneType scene) {
+    return Engine::World::Use<Engine::Scenes>().ActiveName() == Lumo::GameManager::SceneCtr->GetSceneName(scene);
+}
+
 /// From the first frame of the show's own scene.
 double ShowStart() {
     Changes changes;
     Lumo::OffLineDataManager::Instance().UserInfo().SetShowRunwayGuide(true);
     changes.Settle();
     changes.Play("tap MainMenuScene.OnClickPlayGame\n");
-    changes.SettleUntil([] {
-        const std::string show = Lumo::GameManager::SceneCtr->GetSceneName(Lumo::SceneType::Contents);
-        return Engine::World::Use<Engine::Scenes>().ActiveName() == show;
-    });
+    changes.SettleUntil([] { return IsSceneActive(Lumo::SceneType::Contents); });
     changes.MeasureFrames("the show's first two seconds", 120);
     return Finish(changes);
 }
 
-const bool added = Add({"worst first frame of a change of hub page", HubPages, 3, ReferenceFrame}) &&
-                   Add({"worst first frame of a dress-room category", DressRoomCategories, 3, ReferenceFrame}) &&
-                   Add({"worst first frame of a studio tab", StudioTabs, 3, ReferenceFrame}) &&
-                   Add({"worst first frame of a pop-up of Home", HomePopUps, 3, ReferenceFrame}) &&
-                   Add({"worst of the first frames of a show", ShowStart, 3, ReferenceFrame});
+/// The hub's first two seconds, as it comes in from the title on a first start and back from the end of a show.
+double EnteringTheHub() {
+    Changes changes(Drive::FirstStart::AnswerQuestions + "tap AssetBundlePop.OnClickConfirm\nuntil scene Title\n");
+    changes.Settle();
+    changes.Play("tap TitleScene.OnClickStart\n");
+    changes.SettleUntil([] { return IsSceneActive(Lumo::SceneType::Main); });
+    changes.MeasureFrames("the hub from the title", 120);
+    changes.Play("until page Main\n");
+    Lumo::OffLineDataManager::Instance().UserInfo().SetShowRunwayGuide(true);
+    changes.Settle();
+    changes.Play(
+        "tap MainMenuScene.OnClickPlayGame\nuntil scene Contents\nuntil popup RunwayResultPop\n"
+        "tap RunwayResultPop.OnClickClosePop\n");
+    changes.SettleUntil([] { return IsSceneActive(Lumo::SceneType::Main); });
+    changes.MeasureFrames("the hub back from a show", 120);
+    return Finish(changes);
+}
+
+const bool added =
+    AddInEachCondition({"worst first frame of a change of hub page", HubPages, 3, ReferenceFrame}) &&
+    AddInEachCondition({"worst first frame of a dress-room category", DressRoomCategories, 3, ReferenceFrame}) &&
+    AddInEachCondition({"worst first frame of a studio tab", StudioTabs, 3, ReferenceFrame}) &&
+    AddInEachCondition({"worst first frame of a pop-up of Home", HomePopUps, 3, ReferenceFrame}) &&
+    AddInEachCondition({"worst of the first frames of a show", ShowStart, 3, ReferenceFrame}) &&
+    AddInEachCondition({"worst first frame of entering the hub", EnteringTheHub, 3, ReferenceFrame});
 
 }  // namespace
 }  // namespace Bench

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include <sched.h>
 #include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <sstream>
 
@@ -26,13 +28,41 @@ struct Measured {
     std::string summary;
 };
 
+/// The drawing threads of a process on eight cores.
+constexpr int SmallMachineCores = 8;
+
+const Measured& MeasuredOf(const std::string& name);
+
+/// The arguments and environment of a row's process, for the row's condition.
+Testing::ChildOptions ConditionsOf(const Row& row, const Testing::TemporaryFolder& folder,
+                                   std::vector<std::string>& arguments) {
+    Testing::ChildOptions options{.output = folder / "value"};
+    switch (row.condition) {
+        case Bench::Condition::Usual: break;
+        case Bench::Condition::EmptyShaderCache:
+            options.environment["MESA_SHADER_CACHE_DIR"] = folder / "shader cache";
+            std::filesystem::create_directories(folder / "shader cache");
+            break;
+        case Bench::Condition::EightCores: {
+            // Warm, as on a later start: the same row in the usual condition has just filled the shared cache.
+            const std::string suffix = Bench::Suffix(row.condition);
+            MeasuredOf(row.name.substr(0, row.name.size() - suffix.size()));
+            options.environment["LP_NUM_THREADS"] = std::to_string(SmallMachineCores);
+            arguments.insert(arguments.end(), {"--cores", std::to_string(SmallMachineCores)});
+            break;
+        }
+    }
+    return options;
+}
+
 /// Measures the row in a fresh copy of this program, once for each run.
 const Measured& MeasuredOf(const std::string& name) {
     static std::map<std::string, Measured> measured;
     if (measured.contains(name)) return measured[name];
     const Testing::TemporaryFolder folder;
-    Testing::ChildProcess child({std::filesystem::read_symlink("/proc/self/exe"), "--measure", name},
-                                {.output = folder / "value"});
+    std::vector<std::string> arguments = {std::filesystem::read_symlink("/proc/self/exe"), "--measure", name};
+    const Testing::ChildOptions options = ConditionsOf(RowNamed(name), folder, arguments);
+    Testing::ChildProcess child(arguments, options);
     if (child.Wait() != 0) throw std::runtime_error("cannot measure '" + name + "'");
     std::istringstream output(Testing::ReadFile(folder / "value"));
     Measured& row = measured[name];
@@ -90,6 +120,16 @@ void Report(const std::vector<std::string>& parts, bool asJson) {
     if (asJson) fmt::print("{}\n", records.ToJson());
 }
 
+/// The first `count` of the cores that this process may use.
+void KeepToCores(int count) {
+    cpu_set_t allowed, kept;
+    CPU_ZERO(&kept);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) throw std::runtime_error("cannot read the cores");
+    for (int core = 0; core < CPU_SETSIZE && CPU_COUNT(&kept) < count; ++core)
+        if (CPU_ISSET(core, &allowed)) CPU_SET(core, &kept);
+    if (sched_setaffinity(0, sizeof kept, &kept) != 0) throw std::runtime_error("cannot keep to the cores");
+}
+
 }  // namespace
 
 // NOLINTNEXTLINE(bugprone-exception-escape): only running out of memory escapes, and that may end a tool.
@@ -99,6 +139,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> parts;
     std::string launch;
     std::vector<std::string> profile;
+    int cores = 0;
     CLI::App program("Measures Corvane against baselines taken in the same run.");
     try {
         program.add_flag("--json", asJson, "Prints an array of {name, value, limit}");
@@ -110,7 +151,9 @@ int main(int argc, char** argv) {
         program.add_option("--fill-profile", profile, "Fills this data folder with a full profile")
             ->expected(2)
             ->group("");
+        program.add_option("--cores", cores, "Runs on this many of the machine's first cores")->group("");
         CLI11_PARSE(program, argc, argv);
+        if (cores > 0) KeepToCores(cores);
         if (!launch.empty()) Bench::LaunchAndDraw(launch);
         if (!profile.empty()) return Bench::FillProfileAndEnd(profile[0], profile[1]);
         if (single.empty()) {

@@ -13,9 +13,13 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Preparing.h"
 
 namespace Engine {
 namespace {
+
+/// How long a frame may spend taking in states that the workers have prepared: with the cache warm, a few of them.
+constexpr double PreparingPerFrame = 2.5;
 
 /// Distances closer together than this count as equal, so that rounding cannot reorder things in one plane.
 constexpr float DistanceStep = 1.f / 1024;
@@ -27,6 +31,7 @@ Renderer::Statistics statistics;
 /// Null is the window.
 void DirectDrawingTo(RenderTarget* target) {
     GlObject::DeleteReleased();
+    Preparing::SetTarget(target ? DrawState::Target::Picture : DrawState::Target::Window);
     if (target) {
         target->Bind();
         glViewport(0, 0, target->Width(), target->Height());
@@ -44,6 +49,7 @@ void DirectDrawingTo(RenderTarget* target) {
 void Renderer::DrawFrame() {
     Texture::CountFrame();
     PictureLoader::Advance();
+    Preparing::Advance(PreparingPerFrame);
     Current().DrawScreen(nullptr);
 }
 
@@ -64,6 +70,7 @@ void Renderer::CountDraw(size_t triangles) {
 }
 
 void Renderer::ReleaseContext() {
+    Preparing::Stop();
     GlObject::ForgetContext();
 }
 

@@ -11,6 +11,7 @@ namespace Engine {
 
 struct Model;
 struct ModelNode;
+struct DrawState;
 
 /// Draws the mesh of one node of a model, where its own node stands.
 class MeshRenderer : public Drawable, public Tintable {
@@ -35,10 +36,18 @@ public:
 
     /// Starts decoding its pictures on a worker; whether they are all ready to draw.
     bool PreparePictures() const;
+    /// The states that a surface is drawn with, in every pass that it can take, before and after its pictures have
+    /// their smaller levels, into the window and into pictures.
+    static std::vector<DrawState> StatesOf(const Surface& surface);
+    /// Those of every surface of a model.
+    static std::vector<DrawState> StatesOf(const Model& model);
     /// While it is held no camera draws it: for what is to appear only once its pictures are ready.
     void SetHeld(bool held) { _isHeld = held; }
     bool IsHeld() const { return _isHeld; }
-    bool IsSeenBy(const Camera* camera) const override { return !_isHeld && Drawable::IsSeenBy(camera); }
+    /// Also held until the states that it draws with have been prepared, which on a first start may take a moment.
+    bool IsSeenBy(const Camera* camera) const override {
+        return !_isHeld && Drawable::IsSeenBy(camera) && AreStatesPrepared();
+    }
 
     bool IsSpatial() const override { return true; }
     int BlendOrder() const override;
@@ -74,6 +83,8 @@ private:
     };
 
     bool IsIn(Pass pass, const Surface& surface) const;
+    bool AreStatesPrepared() const;
+    void NoteState(Pass pass, const Surface& surface, uint32_t features) const;
     void DrawPass(const View& view, Pass pass);
     bool Continues(Pass pass, const Mesh::Section& section, const Mesh::Section& next) const;
     /// Draws `indexCount` indices from the section's first, with its look.
@@ -87,6 +98,7 @@ private:
     Placement _placement{};
     Tints _tints;
     bool _isInView = false, _isHeld = false;
+    mutable bool _areStatesPrepared = false;
 
     REFLECTED(MeshRenderer)
 };

@@ -29,6 +29,9 @@ void GiveBackLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, Largest);
 }
 
+/// How long a frame may spend taking in the states that the workers have prepared: a few of them, with the cache warm.
+constexpr double PreparingPerFrame = 3;
+
 /// Every state that the flat things are drawn with is prepared behind the first screens, each on a worker and then
 /// in the window's context; the models' are added as they are read. A worker builds one state at a time, on one core.
 void StartPreparing(Platform::Window& window) {
@@ -66,6 +69,7 @@ Game::~Game() {
 
 void Game::Frame(Drawing drawing) {
     Console::Guard([&] { _device.Update(); });
+    Engine::Preparing::Advance(PreparingPerFrame);
     MeasureScreen();
     const double now = _device.clock->Seconds();
     const auto seconds = static_cast<float>(now - std::exchange(_lastFrameTime, now));

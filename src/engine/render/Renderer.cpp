@@ -18,9 +18,6 @@
 namespace Engine {
 namespace {
 
-/// How long a frame may spend taking in states that the workers have prepared: with the cache warm, a few of them.
-constexpr double PreparingPerFrame = 2.5;
-
 /// Distances closer together than this count as equal, so that rounding cannot reorder things in one plane.
 constexpr float DistanceStep = 1.f / 1024;
 /// How far the overlay reaches before and behind the screen, in pixels.
@@ -49,7 +46,6 @@ void DirectDrawingTo(RenderTarget* target) {
 void Renderer::DrawFrame() {
     Texture::CountFrame();
     PictureLoader::Advance();
-    Preparing::Advance(PreparingPerFrame);
     Current().DrawScreen(nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Preparing.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <atomic>
@@ -255,7 +256,8 @@ struct Shared {
     std::set<DrawState> known;
     /// The first entry that no worker has claimed, and the first not taken in.
     size_t nextToBuild = 0, nextToTakeIn = 0;
-    bool isStopping = false;
+    bool isStopping = false, isReported = false;
+    Clock::time_point started;
     std::vector<std::thread> workers;
     std::vector<std::unique_ptr<Platform::SideContext>> contexts;
 };
@@ -270,6 +272,7 @@ struct Window {
     Stage stage{false};
     std::set<DrawState> takenIn;
     size_t unprepared = 0, unknown = 0;
+    double takingIn = 0, mostInAFrame = 0;
 };
 
 Window& Main() {
@@ -326,7 +329,8 @@ void Preparing::Add(std::span<const DrawState> states) {
 void Preparing::Start(std::vector<std::unique_ptr<Platform::SideContext>> contexts) {
     Shared& shared = Common();
     const std::lock_guard lock(shared.mutex);
-    shared.isStopping = false;
+    shared.isStopping = shared.isReported = false;
+    shared.started = Clock::now();
     for (std::unique_ptr<Platform::SideContext>& context : contexts) {
         shared.workers.emplace_back(Work, std::ref(*context));
         shared.contexts.push_back(std::move(context));
@@ -375,6 +379,14 @@ void Preparing::Advance(double milliseconds) {
     while (shared.nextToTakeIn < shared.entries.size() && shared.entries[shared.nextToTakeIn].isTakenIn) {
         ++shared.nextToTakeIn;
     }
+    const double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    Main().takingIn += spent;
+    Main().mostInAFrame = std::max(Main().mostInAFrame, spent);
+    if (shared.nextToTakeIn == shared.entries.size() && !std::exchange(shared.isReported, true)) {
+        const double seconds = std::chrono::duration<double>(Clock::now() - shared.started).count();
+        Console::Info(fmt::format("{} drawing states prepared {:.2f} s after the start, by {} workers",
+                                  shared.entries.size(), seconds, shared.workers.size()));
+    }
 }
 
 void Preparing::Finish() {
@@ -391,11 +403,24 @@ void Preparing::Finish() {
 bool Preparing::IsDone() {
     Shared& shared = Common();
     const std::lock_guard lock(shared.mutex);
-    return shared.nextToTakeIn == shared.entries.size();
+    return shared.workers.empty() || shared.nextToTakeIn == shared.entries.size();
+}
+
+namespace {
+int showingAll = 0;
+}  // namespace
+
+Preparing::ShowingAll::ShowingAll() {
+    ++showingAll;
+}
+
+Preparing::ShowingAll::~ShowingAll() {
+    --showingAll;
 }
 
 bool Preparing::ArePrepared(std::span<const DrawState> states) {
     Add(states);
+    if (showingAll > 0) return true;
     {
         Shared& shared = Common();
         const std::lock_guard lock(shared.mutex);
@@ -439,6 +464,14 @@ size_t Preparing::Known() {
     Shared& shared = Common();
     const std::lock_guard lock(shared.mutex);
     return shared.entries.size();
+}
+
+double Preparing::TakingInMilliseconds() {
+    return Main().takingIn;
+}
+
+double Preparing::MostInAFrame() {
+    return Main().mostInAFrame;
 }
 
 size_t Preparing::TakenIn() {

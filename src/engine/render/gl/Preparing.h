@@ -64,8 +64,15 @@ public:
     static void Advance(double milliseconds);
     /// Takes in all that is left at once, compiling what the workers have not reached.
     static void Finish();
-    /// Whether every state added so far has been taken in.
+    /// Whether every state added so far has been taken in, or there are no workers to wait for.
     static bool IsDone();
+    /// While one lives, whatever waits for its states shows all the same: for a picture of the screen as it stands.
+    class ShowingAll {
+    public:
+        ShowingAll();
+        ShowingAll(const ShowingAll&) = delete;
+        ~ShowingAll();
+    };
     /// Whether these have been taken in, or there are no workers to wait for. Adds those that are not known.
     static bool ArePrepared(std::span<const DrawState> states);
 
@@ -81,6 +88,9 @@ public:
     /// How many are known, and how many have been taken in.
     static size_t Known();
     static size_t TakenIn();
+    /// What taking them in has cost the main thread so far, in milliseconds, and the most in one frame.
+    static double TakingInMilliseconds();
+    static double MostInAFrame();
 };
 
 }  // namespace Engine

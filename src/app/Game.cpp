@@ -29,23 +29,14 @@ void GiveBackLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, Largest);
 }
 
-/// How long a frame may spend taking in the states that the workers have prepared: a few of them, with the cache warm.
+/// How long a frame may spend preparing drawing states: a few of them with the cache warm, one on a first start.
 constexpr double PreparingPerFrame = 3;
 
-/// Every state that the flat things are drawn with is prepared behind the first screens, each on a worker and then
-/// in the window's context; the models' are added as they are read. A worker builds one state at a time, on one core.
-void StartPreparing(Platform::Window& window) {
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
-    const unsigned workers = std::clamp(cores / 5, 2u, 3u);
-    std::vector<std::unique_ptr<Platform::SideContext>> contexts;
-    for (unsigned i = 0; i < workers; ++i) {
-        if (std::unique_ptr<Platform::SideContext> context = window.OpenSideContext()) {
-            contexts.push_back(std::move(context));
-        }
-    }
+/// Every state that the flat things are drawn with; the models' are added as they are read.
+void StartPreparing() {
     const std::vector<Engine::DrawState> states = Engine::Batcher::States();
     Engine::Preparing::Add(states);
-    Engine::Preparing::Start(std::move(contexts));
+    Engine::Preparing::Start();
 }
 
 }  // namespace
@@ -53,7 +44,6 @@ void StartPreparing(Platform::Window& window) {
 Game::Game(Platform::Device& device, const GameOptions& options)
     : _device(device), _world(options.seed), _lastFrameTime(device.clock->Seconds()) {
     GiveBackLargeBlocks();
-    StartPreparing(*device.window);
     MeasureScreen();
     WireFloors();
     if (options.firstScene.empty()) return;
@@ -69,6 +59,7 @@ Game::~Game() {
 
 void Game::Frame(Drawing drawing) {
     Console::Guard([&] { _device.Update(); });
+    if (_framesBeforePreparing >= 0 && _framesBeforePreparing-- == 0) StartPreparing();
     Engine::Preparing::Advance(PreparingPerFrame);
     MeasureScreen();
     const double now = _device.clock->Seconds();

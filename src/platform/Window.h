@@ -1,23 +1,10 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <memory>
 
 namespace Platform {
 
 class Input;
-
-/// A second OpenGL ES 3 context, of the window's kind, on a hidden surface of its own, for one other thread. The
-/// driver's programs are keyed by what they do, so what that thread has the driver build there is found in its cache
-/// by the window's context.
-class SideContext {
-public:
-    virtual ~SideContext() = default;
-    /// On the thread that draws with it, before it draws; false when the driver refuses.
-    virtual bool MakeCurrent() = 0;
-    /// On the same thread, once it is done.
-    virtual void Release() = 0;
-};
 
 /// The screen. While it lives, its OpenGL ES 3 context is current on the main thread; framebuffer 0 has colour,
 /// depth and stencil and, where the driver allows, four samples.
@@ -47,9 +34,6 @@ public:
 
     /// Moves what the player did into `input`. False once the player has closed the window.
     virtual bool Pump(Input& input) = 0;
-
-    /// On the main thread, which keeps the window's context current. Null where there can be none.
-    virtual std::unique_ptr<SideContext> OpenSideContext() { return nullptr; }
 };
 
 }  // namespace Platform

@@ -208,11 +208,12 @@ double EnteringTheHub() {
     return Finish(changes);
 }
 
-/// From the start of the game to the last drawing state taken in, with every frame drawn as the window would.
+/// From the start of the game to the last drawing state prepared, with every frame drawn as the window would.
 double PreparingAtTheStart() {
     const auto start = std::chrono::steady_clock::now();
     Drive::Driver driver;
-    for (int frame = 0; !Engine::Preparing::IsDone(); ++frame) {
+    // It begins behind the second frame.
+    for (int frame = 0; frame < 2 || !Engine::Preparing::IsDone(); ++frame) {
         if (frame > 60 * Drive::RunningGame::Patience) throw std::runtime_error("the preparing never ended");
         driver.Game().Step();
         Engine::Renderer::DrawFrame();

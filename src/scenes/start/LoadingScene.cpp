@@ -13,7 +13,7 @@ namespace Lumo {
 
 namespace {
 /// In seconds.
-constexpr float MostPreparingWait = 8;
+constexpr float MostPreparingWait = 12;
 }  // namespace
 
 DESCRIBE(LoadingScene, SceneBase) {
@@ -36,7 +36,7 @@ Routine LoadingScene::LoadingProcess() {
     FadeInOut::Instance()->FadeIn();
     co_await WaitSecond::Get(FadeInOut::Instance()->FadeDurationTime());
     // What the next scene draws is prepared by now, unless the player came through the first screens faster than the
-    // workers; then the spinner turns until they are done, or for a few seconds at most.
+    // first start could prepare them; then the spinner turns until they are, or for a few seconds at most.
     for (float waited = 0; !Engine::Preparing::IsDone() && waited < MostPreparingWait;
          waited += Engine::Time::RealDelta()) {
         co_await Wait::NextFrame();

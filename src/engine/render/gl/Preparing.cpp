@@ -4,20 +4,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <chrono>
-#include <condition_variable>
 #include <map>
-#include <mutex>
-#include <optional>
 #include <set>
-#include <thread>
 
 #include "engine/Console.h"
 #include "engine/Math.h"
 #include "engine/render/gl/GlObject.h"
-#include "platform/Window.h"
 
 namespace Engine {
 
@@ -37,9 +31,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Long enough for the driver to have written what a worker built into its cache.
-constexpr auto Settling = std::chrono::milliseconds(50);
-
 /// The same layouts as the batcher's and the meshes' vertices, so that the driver's vertex stage matches too.
 struct QuadCorner {
     Vec4 position;
@@ -56,13 +47,10 @@ struct MeshDetail {
     uint8_t skin, outline;
 };
 
-/// What one context draws the states with. Its names belong to that context; the window's are dropped unused when
-/// its context goes.
+/// What the window's context draws the states with, with the programs that the game draws with. Its names are
+/// dropped unused when the context goes.
 class Stage {
 public:
-    /// `ownPrograms`: a worker's context compiles its own; the window's uses the programs that the game draws with.
-    explicit Stage(bool ownPrograms) : _ownPrograms(ownPrograms) {}
-
     void Draw(const DrawState& state) {
         if (state.target == DrawState::Target::Picture) {
             BindPicture();
@@ -74,7 +62,7 @@ public:
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, 1, 1);
         glDisable(GL_DITHER);
-        UseProgram(state);
+        Shader::Use(state.family, state.features);
         for (const int unit : state.Units()) BindSlot(unit, state.slots[unit]);
         SetState(state);
         const bool isQuad = state.family == Shader::Family::Quad;
@@ -84,34 +72,9 @@ public:
     }
 
     /// The names are gone with the context.
-    void Forget() { *this = Stage(_ownPrograms); }
-
-    /// For a worker's, before its context is released.
-    void Delete() {
-        for (const auto& [key, program] : _programs) glDeleteProgram(program);
-        for (const auto& [slot, texture] : _textures) glDeleteTextures(1, &texture);
-        for (const auto& [slot, sampler] : _samplers) glDeleteSamplers(1, &sampler);
-        glDeleteVertexArrays(2, _vertexArrays);
-        glDeleteBuffers(static_cast<GLsizei>(std::size(_buffers)), _buffers);
-        glDeleteFramebuffers(1, &_frame);
-        glDeleteRenderbuffers(2, _pictureBuffers);
-        Forget();
-    }
+    void Forget() { *this = Stage(); }
 
 private:
-    void UseProgram(const DrawState& state) {
-        if (!_ownPrograms) {
-            Shader::Use(state.family, state.features);
-            return;
-        }
-        GLuint& program = _programs[{state.family, state.features}];
-        if (!program) {
-            program = glCreateProgram();
-            Shader::LinkInto(program, state.family, state.features);
-        }
-        glUseProgram(program);
-    }
-
     /// Of the same formats and samples as a render target's.
     void BindPicture() {
         if (_frame) return glBindFramebuffer(GL_FRAMEBUFFER, _frame);
@@ -234,43 +197,20 @@ private:
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
     }
 
-    bool _ownPrograms;
-    std::map<std::pair<Shader::Family, uint32_t>, GLuint> _programs;
     std::map<DrawState::Slot, GLuint> _textures;
     std::map<std::pair<bool, bool>, GLuint> _samplers;
     GLuint _vertexArrays[2] = {}, _buffers[5] = {}, _frame = 0, _pictureBuffers[2] = {};
 };
 
-/// Each state, in the order it was added.
-struct Entry {
-    DrawState state;
-    bool isClaimed = false;
-    std::optional<Clock::time_point> built;
-    bool isTakenIn = false;
-};
-
-struct Shared {
-    std::mutex mutex;
-    std::condition_variable added;
-    std::vector<Entry> entries;
-    std::set<DrawState> known;
-    /// The first entry that no worker has claimed, and the first not taken in.
-    size_t nextToBuild = 0, nextToTakeIn = 0;
-    bool isStopping = false, isReported = false;
-    Clock::time_point started;
-    std::vector<std::thread> workers;
-    std::vector<std::unique_ptr<Platform::SideContext>> contexts;
-};
-
-Shared& Common() {
-    static Shared shared;
-    return shared;
-}
-
-/// Touched by the main thread only.
+/// Touched by the main thread only, which holds the window's context.
 struct Window {
-    Stage stage{false};
-    std::set<DrawState> takenIn;
+    Stage stage;
+    /// In the order they were added; those before `next` have been prepared.
+    std::vector<DrawState> states;
+    std::set<DrawState> known, takenIn;
+    size_t next = 0;
+    bool isRunning = false, isReported = false;
+    Clock::time_point started;
     size_t unprepared = 0, unknown = 0;
     double takingIn = 0, mostInAFrame = 0;
 };
@@ -280,135 +220,72 @@ Window& Main() {
     return window;
 }
 
-void Work(Platform::SideContext& context) {
-    if (!context.MakeCurrent()) return;
-    Stage stage(true);
-    Shared& shared = Common();
-    std::unique_lock lock(shared.mutex);
-    while (true) {
-        shared.added.wait(lock, [&] { return shared.isStopping || shared.nextToBuild < shared.entries.size(); });
-        if (shared.isStopping) break;
-        const size_t index = shared.nextToBuild++;
-        shared.entries[index].isClaimed = true;
-        const DrawState state = shared.entries[index].state;
-        lock.unlock();
-        Console::Guard([&] { stage.Draw(state); });
-        glFinish();
-        lock.lock();
-        shared.entries[index].built = Clock::now();
-    }
-    lock.unlock();
-    stage.Delete();
-    context.Release();
-}
-
-/// Draws the entry in the window's context, with the lock released meanwhile.
-void TakeIn(std::unique_lock<std::mutex>& lock, size_t index) {
-    Shared& shared = Common();
-    const DrawState state = shared.entries[index].state;
-    lock.unlock();
-    Console::Guard([&] { Main().stage.Draw(state); });
-    Main().takenIn.insert(state);
-    lock.lock();
-    shared.entries[index].isTakenIn = true;
-}
+int showingAll = 0;
 
 }  // namespace
 
 void Preparing::Add(std::span<const DrawState> states) {
-    Shared& shared = Common();
-    {
-        const std::lock_guard lock(shared.mutex);
-        for (const DrawState& state : states) {
-            if (shared.known.insert(state).second) shared.entries.push_back({state});
-        }
+    Window& window = Main();
+    for (const DrawState& state : states) {
+        if (window.known.insert(state).second) window.states.push_back(state);
     }
-    shared.added.notify_all();
 }
 
-void Preparing::Start(std::vector<std::unique_ptr<Platform::SideContext>> contexts) {
-    Shared& shared = Common();
-    const std::lock_guard lock(shared.mutex);
-    shared.isStopping = shared.isReported = false;
-    shared.started = Clock::now();
-    for (std::unique_ptr<Platform::SideContext>& context : contexts) {
-        shared.workers.emplace_back(Work, std::ref(*context));
-        shared.contexts.push_back(std::move(context));
-    }
+void Preparing::Start() {
+    Window& window = Main();
+    // Without a graphics context there is nothing to prepare, and nothing is drawn.
+    if (!glGetString(GL_VERSION)) return;
+    window.isRunning = true;
+    window.isReported = false;
+    window.started = Clock::now();
 }
 
 void Preparing::Stop() {
-    Shared& shared = Common();
-    {
-        const std::lock_guard lock(shared.mutex);
-        shared.isStopping = true;
-    }
-    shared.added.notify_all();
-    for (std::thread& worker : shared.workers) worker.join();
-    const std::lock_guard lock(shared.mutex);
-    shared.workers.clear();
-    shared.contexts.clear();
+    Window& window = Main();
     // What was built for the window's context goes with it; a next one takes all in again.
-    for (Entry& entry : shared.entries) {
-        entry.isTakenIn = false;
-        if (!entry.built) entry.isClaimed = false;
-    }
-    shared.nextToBuild = shared.nextToTakeIn = 0;
-    while (shared.nextToBuild < shared.entries.size() && shared.entries[shared.nextToBuild].isClaimed) {
-        ++shared.nextToBuild;
-    }
-    Main().stage.Forget();
-    Main().takenIn.clear();
+    window.isRunning = false;
+    window.next = 0;
+    window.stage.Forget();
+    window.takenIn.clear();
 }
 
 void Preparing::Advance(double milliseconds) {
-    Shared& shared = Common();
+    Window& window = Main();
+    if (!window.isRunning) return;
     const Clock::time_point start = Clock::now();
     const auto due =
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(milliseconds));
-    std::unique_lock lock(shared.mutex);
-    const bool hasWorkers = !shared.workers.empty();
-    // Without workers, whatever is not prepared is built where it is first drawn.
-    if (!hasWorkers) return;
-    for (size_t i = shared.nextToTakeIn; i < shared.entries.size() && Clock::now() < due; ++i) {
-        Entry& entry = shared.entries[i];
-        if (entry.isTakenIn) continue;
-        if (!entry.built || *entry.built + Settling > start) continue;
-        TakeIn(lock, i);
-    }
-    while (shared.nextToTakeIn < shared.entries.size() && shared.entries[shared.nextToTakeIn].isTakenIn) {
-        ++shared.nextToTakeIn;
+    // At least one a frame, however long the driver takes to build it.
+    for (bool isFirst = true; window.next < window.states.size() && (isFirst || Clock::now() < due); isFirst = false) {
+        const DrawState& state = window.states[window.next++];
+        if (window.takenIn.contains(state)) continue;
+        Console::Guard([&] { window.stage.Draw(state); });
+        window.takenIn.insert(state);
     }
     const double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    Main().takingIn += spent;
-    Main().mostInAFrame = std::max(Main().mostInAFrame, spent);
-    if (shared.nextToTakeIn == shared.entries.size() && !std::exchange(shared.isReported, true)) {
-        const double seconds = std::chrono::duration<double>(Clock::now() - shared.started).count();
-        Console::Info(fmt::format("{} drawing states prepared {:.2f} s after the start, by {} workers",
-                                  shared.entries.size(), seconds, shared.workers.size()));
+    window.takingIn += spent;
+    window.mostInAFrame = std::max(window.mostInAFrame, spent);
+    if (window.next == window.states.size() && !std::exchange(window.isReported, true)) {
+        const double seconds = std::chrono::duration<double>(Clock::now() - window.started).count();
+        Console::Info(fmt::format("{} drawing states prepared {:.2f} s after the start, {:.0f} ms of it in frames",
+                                  window.states.size(), seconds, window.takingIn));
     }
 }
 
 void Preparing::Finish() {
-    Shared& shared = Common();
-    std::unique_lock lock(shared.mutex);
-    for (size_t i = shared.nextToTakeIn; i < shared.entries.size(); ++i) {
-        if (shared.entries[i].isTakenIn) continue;
-        shared.entries[i].isClaimed = true;
-        TakeIn(lock, i);
+    Window& window = Main();
+    while (window.next < window.states.size()) {
+        const DrawState& state = window.states[window.next++];
+        if (window.takenIn.contains(state)) continue;
+        Console::Guard([&] { window.stage.Draw(state); });
+        window.takenIn.insert(state);
     }
-    shared.nextToTakeIn = shared.nextToBuild = shared.entries.size();
 }
 
 bool Preparing::IsDone() {
-    Shared& shared = Common();
-    const std::lock_guard lock(shared.mutex);
-    return shared.workers.empty() || shared.nextToTakeIn == shared.entries.size();
+    const Window& window = Main();
+    return !window.isRunning || window.next == window.states.size();
 }
-
-namespace {
-int showingAll = 0;
-}  // namespace
 
 Preparing::ShowingAll::ShowingAll() {
     ++showingAll;
@@ -420,14 +297,10 @@ Preparing::ShowingAll::~ShowingAll() {
 
 bool Preparing::ArePrepared(std::span<const DrawState> states) {
     Add(states);
-    if (showingAll > 0) return true;
-    {
-        Shared& shared = Common();
-        const std::lock_guard lock(shared.mutex);
-        if (shared.workers.empty()) return true;
-    }
+    const Window& window = Main();
+    if (showingAll > 0 || !window.isRunning) return true;
     return std::all_of(states.begin(), states.end(),
-                       [](const DrawState& state) { return Main().takenIn.contains(state); });
+                       [&](const DrawState& state) { return window.takenIn.contains(state); });
 }
 
 void Preparing::Drawn(const DrawState& state) {
@@ -435,13 +308,7 @@ void Preparing::Drawn(const DrawState& state) {
     if (window.takenIn.contains(state)) return;
     ++window.unprepared;
     window.takenIn.insert(state);
-    Shared& shared = Common();
-    const std::lock_guard lock(shared.mutex);
-    if (!shared.known.contains(state)) ++window.unknown;
-}
-
-size_t Preparing::UnknownDraws() {
-    return Main().unknown;
+    if (!window.known.contains(state)) ++window.unknown;
 }
 
 namespace {
@@ -460,10 +327,12 @@ size_t Preparing::UnpreparedDraws() {
     return Main().unprepared;
 }
 
+size_t Preparing::UnknownDraws() {
+    return Main().unknown;
+}
+
 size_t Preparing::Known() {
-    Shared& shared = Common();
-    const std::lock_guard lock(shared.mutex);
-    return shared.entries.size();
+    return Main().states.size();
 }
 
 double Preparing::TakingInMilliseconds() {

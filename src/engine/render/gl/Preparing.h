@@ -9,10 +9,6 @@
 
 #include "engine/render/gl/Shader.h"
 
-namespace Platform {
-class SideContext;
-}
-
 namespace Engine {
 
 /// All that a draw hands the driver besides its vertices and uniforms. A software renderer builds a variant of the
@@ -47,24 +43,24 @@ struct DrawState {
     auto operator<=>(const DrawState&) const = default;
 };
 
-/// Has every state that the game draws with built before it is drawn: a worker first draws each once in a context of
-/// its own, which leaves the driver's cache holding its variant, and the window's context then draws each once off
-/// screen, a few a frame, which with the cache warm takes a millisecond or two. Both happen behind the screens that
-/// the player waits through at the start.
+/// Has every state that the game draws with built before it is drawn, by drawing each once off screen, in the window's
+/// context, a few a frame behind the screens that the player waits through at the start. With the driver's cache warm,
+/// as on every start after the first, one takes under a millisecond; on a first start, each is compiled and takes tens.
+/// The driver keeps what it builds apart for each context, so no other thread can do it instead.
 class Preparing {
 public:
-    /// Adds states to be prepared; those already known are skipped. Any thread.
+    /// Adds states to be prepared; those already known are skipped.
     static void Add(std::span<const DrawState> states);
-    /// Starts the workers, one for each context. Without any, the window's context prepares alone.
-    static void Start(std::vector<std::unique_ptr<Platform::SideContext>> contexts);
-    /// Ends the workers, and forgets what the window's context was given, for a program that goes on after it.
+    /// From now on, each frame prepares some of them, and what waits for its states is held. Only with a graphics
+    /// context.
+    static void Start();
+    /// Forgets what the window's context was given, for a program that goes on after it.
     static void Stop();
-    /// On the main thread, before a frame is drawn: takes in those that the workers are done with, for at most
-    /// `milliseconds`.
+    /// Before a frame: prepares states for about `milliseconds`, and at least one.
     static void Advance(double milliseconds);
-    /// Takes in all that is left at once, compiling what the workers have not reached.
+    /// Prepares all that is left at once.
     static void Finish();
-    /// Whether every state added so far has been taken in, or there are no workers to wait for.
+    /// Whether every state added so far has been prepared, or preparing has not started.
     static bool IsDone();
     /// While one lives, whatever waits for its states shows all the same: for a picture of the screen as it stands.
     class ShowingAll {
@@ -73,7 +69,7 @@ public:
         ShowingAll(const ShowingAll&) = delete;
         ~ShowingAll();
     };
-    /// Whether these have been taken in, or there are no workers to wait for. Adds those that are not known.
+    /// Whether these have been prepared, or preparing has not started. Adds those that are not known.
     static bool ArePrepared(std::span<const DrawState> states);
 
     /// For the drawing code: notes a state that is drawn, and whether it had been prepared.
@@ -85,10 +81,10 @@ public:
     /// never been added at all.
     static size_t UnpreparedDraws();
     static size_t UnknownDraws();
-    /// How many are known, and how many have been taken in.
+    /// How many are known, and how many have been prepared or drawn.
     static size_t Known();
     static size_t TakenIn();
-    /// What taking them in has cost the main thread so far, in milliseconds, and the most in one frame.
+    /// What preparing has cost the frames so far, in milliseconds, and the most in one frame.
     static double TakingInMilliseconds();
     static double MostInAFrame();
 };

@@ -52,29 +52,23 @@ const Shader& Shader::Use(Family family, uint32_t features) {
     return shader;
 }
 
-void Shader::LinkInto(unsigned program, Family family, uint32_t features) {
+void Shader::Build(Family family, uint32_t features) {
     const std::string name = family == Family::Quad ? "quad" : "mesh";
+    const GLuint program = _program.Name();
     std::string log = Attach(program, GL_VERTEX_SHADER, SourceOf(name + ".vert", features));
     log += Attach(program, GL_FRAGMENT_SHADER, SourceOf(name + ".frag", features));
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) throw std::runtime_error(fmt::format("The {} shader does not compile: {}", name, log));
+    if (!linked) {
+        _program.Release();
+        throw std::runtime_error(fmt::format("The {} shader does not compile: {}", name, log));
+    }
     glUseProgram(program);
+    for (size_t i = 0; i < _locations.size(); ++i) _locations[i] = glGetUniformLocation(program, UniformNames[i]);
     for (int unit = 0; unit < 4; ++unit) {
         glUniform1i(glGetUniformLocation(program, fmt::format("uTexture{}", unit).c_str()), unit);
     }
-}
-
-void Shader::Build(Family family, uint32_t features) {
-    const GLuint program = _program.Name();
-    try {
-        LinkInto(program, family, features);
-    } catch (...) {
-        _program.Release();
-        throw;
-    }
-    for (size_t i = 0; i < _locations.size(); ++i) _locations[i] = glGetUniformLocation(program, UniformNames[i]);
 }
 
 void Shader::Set(Uniform uniform, float value) const {

@@ -50,8 +50,6 @@ public:
 
     /// Makes the program current. Throws, with the compiler's message, when it does not compile.
     static const Shader& Use(Family family, uint32_t features);
-    /// Compiles and links the program into `program` of the current context, which need not be the window's.
-    static void LinkInto(unsigned program, Family family, uint32_t features);
 
     void Set(Uniform uniform, float value) const;
     void Set(Uniform uniform, Vec2 value) const;

@@ -5,7 +5,9 @@
 #include <thread>
 
 #include "app/Wiring.h"
+#include "core/GameManager.h"
 #include "core/Lumo.h"
+#include "core/scene/SceneControllManager.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Renderer.h"
@@ -31,6 +33,15 @@ void GiveBackLargeBlocks() {
 
 /// How long a frame may spend preparing drawing states: a few of them with the cache warm, one on a first start.
 constexpr double PreparingPerFrame = 3;
+
+/// The logo, the questions and download of a first start, the title and the Loading scene. Elsewhere a state that the
+/// cache lacks would stall a frame that the player watches, so the few that are left are built where they are drawn.
+bool IsWaitedThrough() {
+    if (!GameManager::SceneCtr) return true;
+    const SceneType scene = GameManager::SceneCtr->CurrentScene();
+    return scene == SceneType::None || scene == SceneType::Logo || scene == SceneType::Title ||
+           scene == SceneType::Loading;
+}
 
 /// Every state that the flat things are drawn with; the models' are added as they are read.
 void StartPreparing() {
@@ -60,7 +71,7 @@ Game::~Game() {
 void Game::Frame(Drawing drawing) {
     Console::Guard([&] { _device.Update(); });
     if (_framesBeforePreparing >= 0 && _framesBeforePreparing-- == 0) StartPreparing();
-    Engine::Preparing::Advance(PreparingPerFrame);
+    if (IsWaitedThrough()) Engine::Preparing::Advance(PreparingPerFrame);
     MeasureScreen();
     const double now = _device.clock->Seconds();
     const auto seconds = static_cast<float>(now - std::exchange(_lastFrameTime, now));

@@ -74,11 +74,12 @@ public:
     void MeasureFrames(const std::string& change, int count) {
         double worst = 0, worstThread = 0;
         int worstAt = 0;
+        const size_t unprepared = Engine::Preparing::UnpreparedDraws();
         for (int frame = 1; frame <= count; ++frame) {
             if (const double took = Timed(); took > worst) worst = took, worstThread = _lastThread, worstAt = frame;
         }
-        _details +=
-            fmt::format("{:<40}{:>8.2f} ms, frame {}, {:.2f} ms on this thread\n", change, worst, worstAt, worstThread);
+        _details += fmt::format("{:<40}{:>8.2f} ms, frame {}, {:.2f} ms on this thread, {} states drawn unprepared\n",
+                                change, worst, worstAt, worstThread, Engine::Preparing::UnpreparedDraws() - unprepared);
         if (worst > _worst) _worst = worst, _worstChange = change;
     }
 

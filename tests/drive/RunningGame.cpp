@@ -7,7 +7,6 @@
 #include "delivery/analytics/AnalyticsEventLog.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/gl/Preparing.h"
 #include "engine/widgets/graphics/Image.h"
 
 namespace Drive {
@@ -54,7 +53,6 @@ void RunningGame::WaitUntil(const std::string& what, const std::function<bool()>
 void RunningGame::SaveScreenshot(const std::filesystem::path& file) {
     // What has been given a picture shows it, however briefly the game has run in real time.
     const Engine::Image::WaitingPause complete;
-    const Engine::Preparing::ShowingAll shown;
     Testing::WriteFile(std::filesystem::absolute(file), Renderer::Capture().EncodePng());
     ThrowCaughtError();
 }

@@ -417,43 +417,44 @@ void Batcher::BindInOrderOfKinds(const Batch& batch, uint32_t features, Stencil 
 std::vector<DrawState> Batcher::States() {
     std::vector<DrawState> states;
     const auto add = [&](uint32_t features, bool blend, DrawState::Stencil stencil, std::span<const Kind> kinds,
-                         bool depthTest = false) {
-        DrawState state{.features = features, .blend = blend, .depthTest = depthTest, .stencil = stencil};
+                         DrawState::Target target = DrawState::Target::Window) {
+        DrawState state{.features = features, .blend = blend, .stencil = stencil, .target = target};
         std::copy(kinds.begin(), kinds.end(), state.slots.begin());
         states.push_back(state);
     };
     const auto texturesOf = [](size_t count) { return (1u << count) - 1; };
+    constexpr auto IntoPicture = DrawState::Target::Picture;
     const Kind all[] = {Glyphs, Picture, Reduced, Leveled}, unleveled[] = {Glyphs, Picture, Reduced};
-    for (int count = 1; count <= MaxTextures; ++count) {
-        // Pictures with levels that are drawn whole are few at once.
+    for (const Kind& kind : all) {
+        const Kind kinds[] = {kind};
+        for (const bool blend : {true, false}) {
+            for (const uint32_t plain : {0u, uint32_t(Shader::PlainQuads)}) {
+                add(texturesOf(1) | plain, blend, DrawState::Stencil::Off, kinds);
+                // A picture of the screen draws the same into a render target.
+                add(texturesOf(1) | plain, blend, DrawState::Stencil::Off, kinds, IntoPicture);
+            }
+            add(texturesOf(1), blend, DrawState::Stencil::Test, kinds);
+            if (kind != Glyphs) add(Shader::CutOut | 1, blend, DrawState::Stencil::Raise, kinds);
+        }
+    }
+    // A batch of several textures is blended unless every one of them is opaque, and seldom has plain quads; the
+    // pictures with levels that are drawn whole are few at once.
+    for (size_t count = 2; count <= MaxTextures; ++count) {
         std::vector<std::vector<Kind>> choices;
         std::vector<Kind> chosen;
-        AddChoices(count <= 2 ? std::span<const Kind>(all) : std::span<const Kind>(unleveled), count, chosen, choices);
+        AddChoices(unleveled, static_cast<int>(count), chosen, choices);
         for (const std::vector<Kind>& kinds : choices) {
-            for (const bool blend : {true, false}) {
-                for (const uint32_t plain : {0u, uint32_t(Shader::PlainQuads)}) {
-                    add(texturesOf(kinds.size()) | plain, blend, DrawState::Stencil::Off, kinds);
-                    if (count <= 2) add(texturesOf(kinds.size()) | plain, blend, DrawState::Stencil::Test, kinds);
-                }
-            }
-            if (count == 1) add(texturesOf(1), true, DrawState::Stencil::Off, kinds, true);
-            if (count == 1 && kinds[0] != Glyphs) {
-                for (const bool blend : {true, false}) add(Shader::CutOut | 1, blend, DrawState::Stencil::Raise, kinds);
-            }
+            add(texturesOf(count), true, DrawState::Stencil::Off, kinds);
+            if (count == 2) add(texturesOf(count) | Shader::PlainQuads, true, DrawState::Stencil::Off, kinds);
         }
     }
     for (const bool blend : {true, false}) {
         add(0, blend, DrawState::Stencil::Off, {});
+        add(0, blend, DrawState::Stencil::Off, {}, IntoPicture);
         add(Shader::CutOut, blend, DrawState::Stencil::Raise, {});
         add(0, blend, DrawState::Stencil::Test, {});
     }
     add(0, false, DrawState::Stencil::Lower, {});
-    // Pictures that the game takes of a screen draw the same, into a render target.
-    const size_t intoWindow = states.size();
-    for (size_t i = 0; i < intoWindow; ++i) {
-        states.push_back(states[i]);
-        states.back().target = DrawState::Target::Picture;
-    }
     return states;
 }
 

@@ -65,9 +65,11 @@ public:
     /// For the renderer: whether something drawn since the last call covers the whole view in opaque colour.
     bool TakeCover();
 
-    /// Every state that a batch can be drawn with, as `Submit` chooses it: the number of textures and whether plain
-    /// quads join them, blending, depth, the stencil of masks, and the kinds of picture in the units, which stand in a
-    /// fixed order of kinds so that any mix of pictures comes to one of few states.
+    /// The states that batches are drawn with, as `Submit` chooses them: the number of textures and whether plain
+    /// quads join them, blending, the stencil of masks, and the kinds of picture in the units, which stand in a fixed
+    /// order of kinds so that any mix of pictures comes to one of few states. Each takes a first start tens of
+    /// milliseconds to prepare, so the rare ones are left out: depth-tested quads, and mixes of several textures
+    /// that are opaque, masked or drawn into a render target.
     static std::vector<DrawState> States();
 
 private:

@@ -25,8 +25,8 @@ std::vector<QuadVertex> Quad(const Rect& rect) {
 
 using Prepared = RenderStage;
 
-// Whatever mix of pictures, glyphs, blending, clips and masks a screen draws, each batch's state is one that the
-// batcher names, so that all of them can be prepared before the player opens that screen.
+// Whatever mix of pictures, glyphs, blending, clips and masks a screen draws into the window, each batch's state is
+// one that the batcher names, so that all of them can be prepared before the player opens that screen.
 TEST_F(Prepared, EveryBatchIsDrawnInAStateThatTheBatcherNames) {
     const std::vector<DrawState> states = Batcher::States();
     Preparing::Add(states);
@@ -59,7 +59,7 @@ TEST_F(Prepared, EveryBatchIsDrawnInAStateThatTheBatcherNames) {
         batcher.Pop();
         batcher.Pop();
     };
-    Seen(0, 0);
+    Renderer::DrawFrame();
     EXPECT_GT(Renderer::Drawn().drawCalls, 3u);
     EXPECT_EQ(Preparing::UnknownDraws(), unknown);
     // The units follow the kinds, and each quad still shows its own picture.

@@ -220,8 +220,6 @@ Window& Main() {
     return window;
 }
 
-int showingAll = 0;
-
 }  // namespace
 
 void Preparing::Add(std::span<const DrawState> states) {
@@ -285,22 +283,6 @@ void Preparing::Finish() {
 bool Preparing::IsDone() {
     const Window& window = Main();
     return !window.isRunning || window.next == window.states.size();
-}
-
-Preparing::ShowingAll::ShowingAll() {
-    ++showingAll;
-}
-
-Preparing::ShowingAll::~ShowingAll() {
-    --showingAll;
-}
-
-bool Preparing::ArePrepared(std::span<const DrawState> states) {
-    Add(states);
-    const Window& window = Main();
-    if (showingAll > 0 || !window.isRunning) return true;
-    return std::all_of(states.begin(), states.end(),
-                       [&](const DrawState& state) { return window.takenIn.contains(state); });
 }
 
 void Preparing::Drawn(const DrawState& state) {

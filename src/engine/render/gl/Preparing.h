@@ -51,26 +51,17 @@ class Preparing {
 public:
     /// Adds states to be prepared; those already known are skipped.
     static void Add(std::span<const DrawState> states);
-    /// From now on, each frame prepares some of them, and what waits for its states is held. Only with a graphics
-    /// context.
+    /// From now on, `Advance` prepares some of them. Only with a graphics context.
     static void Start();
     /// Forgets what the window's context was given, for a program that goes on after it.
     static void Stop();
-    /// Before a frame: prepares states for about `milliseconds`, and at least one.
+    /// Before a frame of a screen that the player waits through: prepares states for about `milliseconds`, and at
+    /// least one.
     static void Advance(double milliseconds);
     /// Prepares all that is left at once.
     static void Finish();
     /// Whether every state added so far has been prepared, or preparing has not started.
     static bool IsDone();
-    /// While one lives, whatever waits for its states shows all the same: for a picture of the screen as it stands.
-    class ShowingAll {
-    public:
-        ShowingAll();
-        ShowingAll(const ShowingAll&) = delete;
-        ~ShowingAll();
-    };
-    /// Whether these have been prepared, or preparing has not started. Adds those that are not known.
-    static bool ArePrepared(std::span<const DrawState> states);
 
     /// For the drawing code: notes a state that is drawn, and whether it had been prepared.
     static void Drawn(const DrawState& state);

@@ -199,16 +199,6 @@ std::vector<DrawState> MeshRenderer::StatesOf(const Model& model) {
     return states;
 }
 
-bool MeshRenderer::AreStatesPrepared() const {
-    if (_areStatesPrepared || !GetMesh()) return true;
-    std::vector<DrawState> states;
-    for (const Mesh::Section& section : GetMesh()->sections) {
-        const std::vector<DrawState> more = StatesOf(section.surface);
-        states.insert(states.end(), more.begin(), more.end());
-    }
-    return _areStatesPrepared = Preparing::ArePrepared(states);
-}
-
 int MeshRenderer::BlendOrder() const {
     if (!_isInView) return 0;
     for (const Mesh::Section& section : GetMesh()->sections) {

@@ -44,10 +44,7 @@ public:
     /// While it is held no camera draws it: for what is to appear only once its pictures are ready.
     void SetHeld(bool held) { _isHeld = held; }
     bool IsHeld() const { return _isHeld; }
-    /// Also held until the states that it draws with have been prepared, which on a first start may take a moment.
-    bool IsSeenBy(const Camera* camera) const override {
-        return !_isHeld && Drawable::IsSeenBy(camera) && AreStatesPrepared();
-    }
+    bool IsSeenBy(const Camera* camera) const override { return !_isHeld && Drawable::IsSeenBy(camera); }
 
     bool IsSpatial() const override { return true; }
     int BlendOrder() const override;
@@ -83,7 +80,6 @@ private:
     };
 
     bool IsIn(Pass pass, const Surface& surface) const;
-    bool AreStatesPrepared() const;
     void NoteState(Pass pass, const Surface& surface, uint32_t features) const;
     void DrawPass(const View& view, Pass pass);
     bool Continues(Pass pass, const Mesh::Section& section, const Mesh::Section& next) const;
@@ -98,7 +94,6 @@ private:
     Placement _placement{};
     Tints _tints;
     bool _isInView = false, _isHeld = false;
-    mutable bool _areStatesPrepared = false;
 
     REFLECTED(MeshRenderer)
 };

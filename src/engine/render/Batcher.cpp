@@ -437,15 +437,15 @@ std::vector<DrawState> Batcher::States() {
             if (kind != Glyphs) add(Shader::CutOut | 1, blend, DrawState::Stencil::Raise, kinds);
         }
     }
-    // A batch of several textures is blended unless every one of them is opaque, and seldom has plain quads; the
-    // pictures with levels that are drawn whole are few at once.
+    // A batch of several textures is blended unless every one of them is opaque; the pictures with levels that are
+    // drawn whole are few at once.
     for (size_t count = 2; count <= MaxTextures; ++count) {
         std::vector<std::vector<Kind>> choices;
         std::vector<Kind> chosen;
         AddChoices(unleveled, static_cast<int>(count), chosen, choices);
         for (const std::vector<Kind>& kinds : choices) {
             add(texturesOf(count), true, DrawState::Stencil::Off, kinds);
-            if (count == 2) add(texturesOf(count) | Shader::PlainQuads, true, DrawState::Stencil::Off, kinds);
+            add(texturesOf(count) | Shader::PlainQuads, true, DrawState::Stencil::Off, kinds);
         }
     }
     for (const bool blend : {true, false}) {

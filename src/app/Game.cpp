@@ -1,7 +1,5 @@
 #include "app/Game.h"
 
-#include <malloc.h>
-
 #include <thread>
 
 #include "app/Wiring.h"
@@ -21,15 +19,6 @@
 namespace Lumo {
 
 namespace {
-
-/// A picture's pixels are taken and given back whole, often by another thread than the one that took them. Held in
-/// the heap, they would leave it as full of holes as at its fullest, so each is mapped alone and given back at once.
-/// The threshold is fixed: left to itself, the C library raises it to the size of each mapped block freed, and from
-/// then on carves every later picture of that size from the heap, where a long session would keep one for each taken.
-void GiveBackLargeBlocks() {
-    constexpr int Largest = 256 << 10;
-    mallopt(M_MMAP_THRESHOLD, Largest);
-}
 
 /// How long a frame may spend preparing drawing states: a few of them with the cache warm, one on a first start.
 constexpr double PreparingPerFrame = 3;
@@ -54,7 +43,6 @@ void StartPreparing() {
 
 Game::Game(Platform::Device& device, const GameOptions& options)
     : _device(device), _world(options.seed), _lastFrameTime(device.clock->Seconds()) {
-    GiveBackLargeBlocks();
     MeasureScreen();
     WireFloors();
     if (options.firstScene.empty()) return;

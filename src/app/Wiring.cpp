@@ -33,11 +33,12 @@
 #include "scenes/LocalNotificationUtility.h"
 #include "scenes/ReviewPop.h"
 #include "scenes/hub/BottomMenuContoller.h"
-#include "scenes/hub/MainMenuScene.h"
 #include "scenes/hub/MainMenuScrollController.h"
+#include "scenes/hub/MainScene.h"
 #include "scenes/start/AgePop.h"
 #include "scenes/start/PushAgreePop.h"
 #include "scenes/start/VersionUpdatePopup.h"
+#include "ui/gallery/CommonNative.h"
 #include "ui/messages/CommonUISystem.h"
 #include "ui/messages/MessageBoxUtility.h"
 #include "ui/widgets/CommonButton.h"
@@ -80,8 +81,9 @@ void WireRefusedSaves() {
     Platform::Device::Current().settings->written = [tell](bool isWritten) { tell("settings.json", isWritten); };
 }
 
-/// A save file that could not be read at all was kept aside and its record started afresh. The player would take that
-/// for progress lost without a cause, so the first arrival in the hub tells it, once, whatever the number of files.
+/// A save file that could not be read, at all or in part, was kept aside and its record started afresh in what was
+/// lost. The player would take that for progress lost without a cause, so the first arrival in the hub tells it, once,
+/// whatever the number of files.
 void WireUnreadableSaves() {
     static bool isUntold = false;
     OffLineDataUtility::KeptAside.Clear();
@@ -90,6 +92,11 @@ void WireUnreadableSaves() {
         if (scene == "Main" && std::exchange(isUntold, false))
             MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_MSG_UNREADABLE"));
     });
+}
+
+/// Without the system's chooser, opener or share sheet nothing would open, and the player would not know why.
+void WireMissingSystemParts() {
+    Platform::Device::Current().launcher->unavailable = CommonNative::TellMissing;
 }
 
 CSVAssetLoader::Text TextOf(const std::shared_ptr<TextAsset>& asset) {
@@ -190,25 +197,6 @@ void SendOutfitAhead(const std::vector<int>& outfit, std::vector<std::shared_ptr
     }
 }
 
-/// What the hub's doll wears as it shows: her look, or else the defaults of her figure in the hub's nodes.
-std::vector<int> HubOutfit(const Template& hub) {
-    const Gender gender = MainSceneAvatarController::StoredGender();
-    if (LocalCharacter look = MainMenuScene::LookOnArrival(gender); !look.PartsList.empty()) return look.PartsList;
-    std::set<int> defaults;
-    const auto visit = [&](const Value& value, auto& self) -> void {
-        const Value* figure = value.Key() == "AvatarPartsController" ? value.Find("avatarGender") : nullptr;
-        if (figure && figure->IsText() && figure->AsText() == (gender == Gender::Male ? "Male" : "Female")) {
-            if (const Value* list = value.Find("defaultPartsInfoList"))
-                for (const Value& entry : list->Items())
-                    if (const Value* index = entry.Find("index"); index && index->IsNumber())
-                        defaults.insert(static_cast<int>(index->AsInteger()));
-        }
-        for (const Value& item : value.Items()) self(item, self);
-    };
-    visit(hub.Nodes(), visit);
-    return {defaults.begin(), defaults.end()};
-}
-
 /// A scene's pages are built hidden with it; their pictures are sent while its first screen is at rest. Those of its
 /// pop-ups wait until one opens, so that memory holds no large picture of one that a player never opens; but a small
 /// one, which a frame sends whole, follows the pages' pictures: its decoding would take the pop-up's first frame.
@@ -221,17 +209,21 @@ void WirePictures() {
     World::Use<Scenes>().Read.Add(nullptr, [](const std::string& name, const Template& scene) {
         // The scene before has dressed its doll in them, or is gone.
         outfitAhead.clear();
-        if (World::Use<Scenes>().ActiveName() != "Loading") return;
-        if (name == GameManager::SceneCtr->GetSceneName(SceneType::Main)) {
-            // After a show that won fans, it goes on to the show list at once.
-            const auto show = ContentsDataManager::Instance();
-            const bool toShows = show && show->IsAddFan();
-            static constexpr std::string_view LaterPages[] = {"ShopPage", "DressRoomPage", "DecoPage", "RunwayPage"};
-            SendOutfitAhead(HubOutfit(scene), outfitAhead);
-            return ScenePictures::SendAhead(scene, false, std::span(LaterPages).first(toShows ? 3 : 4));
+        const auto& scenes = GameManager::SceneCtr;
+        if (!scenes || scenes->GetSceneType(World::Use<Scenes>().ActiveName()) != SceneType::Loading) return;
+        switch (scenes->GetSceneType(name)) {
+            case SceneType::Main: {
+                const MainScene::FirstScreen first = MainScene::FirstScreenOf(scene);
+                SendOutfitAhead(first.outfit, outfitAhead);
+                const std::vector<std::string_view> later(first.laterPages.begin(), first.laterPages.end());
+                return ScenePictures::SendAhead(scene, false, later);
+            }
+            case SceneType::Contents:
+                SendOutfitAhead(OffLineDataManager::Instance().CharacterInfo().GetGameTempAvatar().PartsList,
+                                outfitAhead);
+                break;
+            default: break;
         }
-        if (name == GameManager::SceneCtr->GetSceneName(SceneType::Contents))
-            SendOutfitAhead(OffLineDataManager::Instance().CharacterInfo().GetGameTempAvatar().PartsList, outfitAhead);
         ScenePictures::SendAhead(scene);
     });
     World::Use<Scenes>().Loaded.Add(nullptr, [](const std::string&) {
@@ -264,6 +256,7 @@ void WireFloors() {
     WireData();
     WireRefusedSaves();
     WireUnreadableSaves();
+    WireMissingSystemParts();
     CommonUISystem::ServeScenes();
     WireDelivery();
     WireHouseAdvertisement();

@@ -15,9 +15,21 @@ namespace {
 
 using Visitor = std::function<void(const std::string& key, const std::string& value)>;
 
+/// "line N" of a node, counted from 1 as an editor does.
+std::string LineOf(const YAML::Node& node) {
+    return fmt::format("line {}", node.Mark().line + 1);
+}
+
 void VisitMap(const YAML::Node& map, const std::string& prefix, const Visitor& visit) {
+    // A key given twice would silently lose one of its values.
+    std::map<std::string, std::string> seen;
     for (const auto& entry : map) {
         const std::string key = prefix + entry.first.Scalar();
+        const auto [first, isNew] = seen.emplace(key, LineOf(entry.first));
+        if (!isNew) {
+            throw ConfigError(
+                fmt::format("{}: setting '{}' is given twice, first on {}", LineOf(entry.first), key, first->second));
+        }
         if (entry.second.IsMap() && prefix.empty()) {
             VisitMap(entry.second, key + ".", visit);
         } else if (entry.second.IsScalar() || entry.second.IsNull()) {
@@ -87,10 +99,23 @@ void Config::Overlay(const std::filesystem::path& file) {
 }
 
 void Config::Set(const std::string& key, const std::string& value) {
-    if (!_values.contains(key)) throw ConfigError(fmt::format("unknown setting '{}'", key));
+    if (!_values.contains(key)) throw ConfigError(UnknownKey(key));
     const std::string_view expected = Expectation(key, value);
     if (!expected.empty()) throw ConfigError(fmt::format("setting '{}' must be {}", key, expected));
     _values[key] = value;
+}
+
+std::string Config::UnknownKey(const std::string& key) const {
+    const auto group = _values.lower_bound(key + '.');
+    if (group != _values.end() && group->first.starts_with(key + '.')) {
+        return fmt::format("setting '{}' is a group, not a single value: give its keys indented below it, such as '{}'",
+                           key, group->first.substr(key.size() + 1));
+    }
+    const size_t dot = key.find('.');
+    if (dot != std::string::npos && _values.contains(key.substr(0, dot))) {
+        return fmt::format("setting '{}' must be a single value", key.substr(0, dot));
+    }
+    return fmt::format("unknown setting '{}'", key);
 }
 
 const std::string& Config::Get(std::string_view key) const {

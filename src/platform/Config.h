@@ -24,6 +24,9 @@ public:
     std::string ContentRoot() const;
 
 private:
+    /// Why `key` is no setting.
+    std::string UnknownKey(const std::string& key) const;
+
     std::map<std::string, std::string, std::less<>> _values;
 };
 

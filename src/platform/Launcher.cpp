@@ -29,6 +29,11 @@ void Launcher::OpenLink(const std::string& url, Failed failed) {
     }
 }
 
+void Launcher::ReportMissing(Missing what, const Failed& failed, const ErrorText& error) const {
+    if (unavailable) unavailable(what);
+    Report(failed, error);
+}
+
 void Launcher::Report(const Failed& failed, const ErrorText& error) {
     if (failed) {
         failed(error);

@@ -27,9 +27,15 @@ public:
     /// Opens the place where the player can grant the storage permission.
     virtual void OpenSettingsPage(Failed failed = {}) = 0;
 
+    /// Told, besides `failed`, when the system has nothing that could take a request, since then nothing at all
+    /// opens and the player has to learn why.
+    std::function<void(Missing)> unavailable;
+
 protected:
     virtual void OpenCheckedLink(const std::string& url, Failed failed) = 0;
     static void Report(const Failed& failed, const ErrorText& error);
+    /// `unavailable`, then `Report`.
+    void ReportMissing(Missing what, const Failed& failed, const ErrorText& error) const;
 };
 
 }  // namespace Platform

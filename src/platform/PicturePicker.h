@@ -11,7 +11,8 @@ namespace Platform {
 class PicturePicker {
 public:
     struct Result {
-        enum class Outcome { Picked, Cancelled, Failed };
+        /// Unavailable: the system has no chooser, so nothing was shown.
+        enum class Outcome { Picked, Cancelled, Failed, Unavailable };
 
         Outcome outcome = Outcome::Cancelled;
         std::string path;

@@ -43,8 +43,9 @@ struct DecorationItemUtility {
     static std::shared_ptr<Sprite> GetBGSprite(int index);
     /// These two are null without a row, and a question mark while the row's bundle is not on the device.
     static std::shared_ptr<Sprite> GetUISprite(int index);
-    /// The sticker or bubble of `index` as a picker's cell draws it: held no larger than the cell needs on the largest
-    /// target, and shared by the cells that show it at once.
+    /// The sticker or bubble of `index` as a picker's cell draws it: a copy of its sprite alone, held no larger than
+    /// the cell needs on the largest target, and shared by the cells that show it at once. A question mark while its
+    /// bundle is away, and its own picture from the first call after the bundle has arrived.
     static std::shared_ptr<Sprite> GetUIThumbnail(int index);
     static std::shared_ptr<Sprite> GetDecorationItemThumbnail(int index);
     static std::shared_ptr<Sprite> QuestionMark();

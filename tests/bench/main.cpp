@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     try {
         program.add_flag("--json", asJson, "Prints an array of {name, value, limit}");
         program.add_option("--measure", single,
-                           "Prints the bare value of one row, measured in this process (for profiling)");
+                           "Prints one row's value, measured in this process, and each of its changes (for profiling)");
         program.add_option("rows", parts, "Only the rows whose names contain one of these");
         program.add_option("--launch", launch, "Starts the game on this data folder, draws one frame and ends")
             ->group("");

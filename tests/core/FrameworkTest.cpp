@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "core/CommonUtility.h"
 #include "core/GameManager.h"
 #include "core/NetworkReachabilityState.h"
@@ -7,7 +9,10 @@
 #include "core/sound/SoundManager.h"
 #include "core/values/Extensions.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/PictureLoader.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/WidgetRect.h"
 #include "tests/support/ToolkitStage.h"
@@ -68,6 +73,35 @@ TEST_F(Framework, AChangeOfSceneLoadsOnceAndKeepsWhatPersists) {
     EXPECT_EQ(std::pair(scenes.PrevScene(), scenes.PrevGeneralScene()), std::pair(SceneType::Loading, SceneType::Main));
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(box && box == MessageBox::Instance());
+}
+
+// The Loading scene holds the next scene back while pictures sent ahead of it still arrive, but not for ever.
+TEST(LoadingScene, WaitsForPicturesThatKeepArrivingNoLongerThanItsCeiling) {
+    Testing::TestGame game({}, {.firstScene = ""});
+    const char* bare = "[{use: templates/system/persistent}, {name: Root}]";
+    Testing::UseScenes({{"Loading", bare}, {"Contents", bare}});
+    World::Use<Scenes>().Load("Loading");
+    game.Step();
+    GameManager::SceneCtr->LoadScene(SceneType::Contents, true);
+    // Each drawn frame queues one more picture, so that one always arrives.
+    const std::string file = Bitmap(64, 64, Pixel{255, 0, 0, 255}).EncodePng();
+    std::vector<std::shared_ptr<Texture>> stream;
+    const auto secondsUntilShown = [&](double most) {
+        const double start = game.device.clock->Seconds();
+        while (World::Use<Scenes>().ActiveName() != "Contents") {
+            if (game.device.clock->Seconds() - start > most) return most;
+            stream.push_back(Texture::FromFile(file));
+            PictureLoader::Add(stream.back());
+            game.device.Tick();
+            game.game.Frame();
+            // The workers decode in real time, which the stepped clock outruns.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return game.device.clock->Seconds() - start;
+    };
+    const double waited = secondsUntilShown(20);
+    EXPECT_GT(waited, 2) << "it waits while they arrive";
+    EXPECT_LT(waited, 10) << "but not for ever";
 }
 
 struct TestPop : PopUp {

@@ -133,6 +133,9 @@ TEST_F(SaveFilesTest, UnreadableFilesAreKeptAsideAndNeverReplaced) {
 TEST_F(SaveFilesTest, AFieldOfAnotherFormKeepsItsDefaultAndAllElseIsRead) {
     const std::string odd = Encrypted(R"({"MaleFanCount":7,"_userAge":"old","ContentsCoolTimeList":7,
         "FemaleFanCountDataList":[{"isMe":true,"fanCount":"many","nickName":"Ava"}]})");
+    std::vector<std::string> told;
+    OffLineDataUtility::KeptAside.Add(nullptr, [&](const std::string& file) { told.push_back(file); });
+    const std::shared_ptr<void> forget(nullptr, [](void*) { OffLineDataUtility::KeptAside.Clear(); });
     Testing::WriteFile(File("UserInfo"), odd);
     Testing::WriteFile(File("CharacterInfo"), Encrypted(R"({"MaleCharacterList":{"a":1},
         "FemaleCharacterList":[{"CharacterIndex":2,"PartsList":"hello"},{"CharacterIndex":3,"PartsList":[10101]}]})"));
@@ -149,9 +152,17 @@ TEST_F(SaveFilesTest, AFieldOfAnotherFormKeepsItsDefaultAndAllElseIsRead) {
     ASSERT_EQ(characters.FemaleCharacterList.size(), 2u);
     EXPECT_TRUE(characters.FemaleCharacterList[0].PartsList.empty());
     EXPECT_EQ(characters.FemaleCharacterList[1].PartsList, std::vector<int>{10101});
-    // The file as it was is kept, since the next save leaves out what could not be read.
+    // The file as it was is kept once, and the file holds what was read, so that the next start reads it whole.
     EXPECT_EQ(Testing::ReadFile(File("UserInfo", ".unreadable")), odd);
-    EXPECT_TRUE(exists(File("UserInfo")));
+    EXPECT_THAT(told, testing::ElementsAre(OffLineDataManager::UserInfoPath, OffLineDataManager::CharacterInfoPath));
+    told.clear();
+    Saves().LoadOffLineData();
+    EXPECT_TRUE(told.empty());
+    EXPECT_FALSE(exists(File("UserInfo", ".unreadable.2")));
+    EXPECT_FALSE(exists(File("CharacterInfo", ".unreadable.2")));
+    EXPECT_EQ(Saves().UserInfo().MaleFanCount, 7);
+    EXPECT_EQ(Saves().UserInfo().FemaleFanCountDataList.at(0).nickName, "Ava");
+    EXPECT_EQ(Saves().CharacterInfo().FemaleCharacterList.at(1).PartsList, std::vector<int>{10101});
 }
 
 TEST_F(SaveFilesTest, ARefusedWriteKeepsTheOldFileAndIsTold) {

@@ -57,12 +57,19 @@ public:
     /// Runs the sequence to its end. A frame is `frameSeconds` long, to get through the time-outs.
     void LogIn(Answer answer = Answer::Confirm, double frameSeconds = 1.0 / 60) {
         Manager().StartLogin(0);
-        EXPECT_TRUE(_game.Until([&] {
-            _game.device.Time().Advance(frameSeconds - 1.0 / 60);
-            if (_scene && !_scene->PopUps().empty()) Reply(answer);
-            return Manager().IsLoginProcessSuccess();
-        }));
+        EXPECT_TRUE(Until([] { return Manager().IsLoginProcessSuccess(); }, answer, frameSeconds));
         EXPECT_TRUE(Manager().ValidGameStart());
+    }
+
+    /// Steps frames of `frameSeconds`, answering every question, until `holds`; false after `seconds` of game time.
+    bool Until(const std::function<bool()>& holds, Answer answer, double frameSeconds, double seconds = 60) {
+        return _game.Until(
+            [&] {
+                _game.device.Time().Advance(frameSeconds - 1.0 / 60);
+                if (_scene && !_scene->PopUps().empty()) Reply(answer);
+                return holds();
+            },
+            seconds);
     }
 
     void Leave() { _scene->GetNode().Destroy(); }
@@ -199,6 +206,49 @@ INSTANTIATE_TEST_SUITE_P(Login, FailingServerTest,
                          testing::Values(NotFound, ServerError, Silence, CutShort, Empty, WrongBody, RedirectToHttp),
                          FaultName);
 
+// A list that comes a byte a second never stalls, and is given up after the login's time-out as a silent one is; the
+// bundles, which the player has agreed to and can watch, keep coming as long as they trickle.
+TEST_F(LoginTest, ATricklingListIsGivenUpAfterTheTimeOutButATricklingBundleIsNot) {
+    // In frames of 0.1 s the time-out passes in 2.5 s, while a byte comes every 6 s of the game's time.
+    constexpr double frameSeconds = 0.1;
+    for (const char* file : {"PreferenceData.csv", "Android", "bundlefileInfo.data"}) {
+        SCOPED_TRACE(file);
+        server.SetFault(Live + file, Fault::Trickle);
+        Launch([](TestGame& game) {
+            const double start = game.device.clock->Seconds();
+            Title(game).LogIn(Title::Answer::Confirm, frameSeconds);
+            EXPECT_TRUE(Manager().IsOfflineMode());
+            EXPECT_LT(game.device.clock->Seconds() - start, 2 * LoginManager::LOGIN_TIMEOUT);
+        });
+        server.SetFault(Live + file, Fault::None);
+    }
+    std::filesystem::remove_all(data);
+    server.SetFault(Live + "parts/my hats", Fault::Trickle);
+    Launch([](TestGame& game) {
+        Title title(game);
+        Manager().StartLogin(0);
+        const auto isOver = [] { return Manager().ValidGameStart(); };
+        EXPECT_FALSE(title.Until(isOver, Title::Answer::Confirm, frameSeconds, 2 * LoginManager::LOGIN_TIMEOUT));
+        EXPECT_FALSE(Manager().IsOfflineMode());
+    });
+}
+
+// The console keeps the reason of a failed download.
+TEST_F(LoginTest, AFailedDownloadLogsItsReason) {
+    const std::filesystem::path sound = content / Live / "sound";
+    Testing::WriteFile(sound, Testing::ReadFile(sound) + "changed on the way");
+    Launch([](TestGame& game) {
+        std::vector<std::string> warnings;
+        const Console::Listener previous = Console::SetListener([&](Console::Level level, std::string_view text) {
+            if (level == Console::Level::Warning) warnings.emplace_back(text);
+        });
+        Title(game).LogIn();
+        Console::SetListener(previous);
+        EXPECT_TRUE(Manager().IsOfflineMode());
+        EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("Hash Mismatch : sound")));
+    });
+}
+
 TEST_F(LoginTest, AnUntrustedServerIsAskedForNothing) {
     settings.erase("ca_file");
     LogIn(true);
@@ -326,7 +376,9 @@ TEST_F(LoginTest, ADownloadedTableServesEveryRunInWhichItsBundleIsCurrent) {
         Launch([&](TestGame& game) {
             Title(game).LogIn(answer);
             EXPECT_EQ(game.Until([] { return CSVDataManager::ADCOUNT_INFO.Find("FROM_BUNDLE"); }, 1), isFromBundle);
-            EXPECT_TRUE(CSVDataManager::ADCOUNT_INFO.Find("DRESS_CHANGE") || isFromBundle);
+            // The bundle's copy lacks a key of the built-in one, which still answers it.
+            EXPECT_EQ(!CSVDataManager::ADCOUNT_INFO.Present().Find("DRESS_CHANGE"), isFromBundle);
+            EXPECT_TRUE(CSVDataManager::ADCOUNT_INFO.Find("DRESS_CHANGE"));
             EXPECT_FALSE(CSVDataManager::CONTENTS_INFO.Present().Empty()) << "the bundle has none: the built-in serves";
         });
     };

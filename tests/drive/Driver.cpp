@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/Files.h"
 #include "tests/drive/Report.h"
 #include "tests/drive/Target.h"
 
@@ -107,8 +108,13 @@ void Driver::Expect(Words& words) {
     if (!Condition(words, _game.Device().recording).Holds()) throw Failure("expected " + words.Rest("a condition"));
 }
 
+std::filesystem::path Driver::ShotsFolder() {
+    return Platform::Files::ProgramFolder() / "shots";
+}
+
 void Driver::Shot(Words& words) {
-    _game.SaveScreenshot(words.Rest("a file"));
+    const std::filesystem::path file = words.Rest("a file");
+    _game.SaveScreenshot(file.is_absolute() ? file : ShotsFolder() / file);
 }
 
 void Driver::Service(Words& words) {
@@ -119,6 +125,8 @@ void Driver::Service(Words& words) {
     if (service == "picker") {
         services.pickedFile =
             answer == "cancel" ? std::nullopt : std::optional(std::filesystem::absolute(answer).string());
+    } else if (service == "portal") {
+        services.portal = Choose<bool>(answer, {{"on", true}, {"off", false}});
     } else if (service == "ad") {
         services.ad = Choose<Ad>(answer, {{"reward", Ad::Reward}, {"close", Ad::Close}, {"fail", Ad::Fail}});
     } else if (service == "network") {

@@ -20,6 +20,10 @@ public:
 
     RunningGame& Game() { return _game; }
 
+    /// Where a `shot` with a relative file writes it, whatever the working folder: "shots" in the build folder, so that
+    /// no picture lands among the sources.
+    static std::filesystem::path ShotsFolder();
+
 private:
     void Dispatch(Words words, Engine::Value& answer);
     void Tap(Words& words);

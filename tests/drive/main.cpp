@@ -18,7 +18,7 @@ FILE* ReserveOutput() {
     return answers;
 }
 
-/// From a file, the first failure ends the run and leaves a screenshot in the working folder.
+/// From a file, the first failure ends the run and leaves a screenshot among the shots.
 int Play(const Drive::Options& options, const std::filesystem::path& script) {
     const bool isFile = script != "-";
     std::ifstream file(script);
@@ -35,7 +35,7 @@ int Play(const Drive::Options& options, const std::filesystem::path& script) {
         std::fflush(answers);
         if (answer["ok"].AsBool() || !isFile) continue;
 
-        const auto picture = std::filesystem::absolute(script.stem().string() + "-failure.png");
+        const auto picture = Drive::Driver::ShotsFolder() / (script.stem().string() + "-failure.png");
         fmt::print(stderr, "{}:{}: {} (see {})\n", script.string(), number, answer["error"].AsText(), picture.string());
         driver.Run("shot " + picture.string());
         return 1;

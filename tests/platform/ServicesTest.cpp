@@ -1,4 +1,11 @@
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include "platform/desktop/FileAnalytics.h"
 #include "platform/desktop/FolderGallery.h"
@@ -6,10 +13,12 @@
 #include "platform/desktop/LocalGameServices.h"
 #include "platform/desktop/Portal.h"
 #include "platform/desktop/StoredNotifications.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestDevice.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace Platform;
 using namespace Testing;
 using namespace std::chrono_literals;
@@ -127,10 +136,53 @@ TEST_F(Services, WithoutAPortalEveryRequestFailsWithAClearLine) {
     setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (folder / "no-bus").string()).c_str(), 1);
     const auto portal = std::make_shared<Portal>(mailbox);
     std::vector<ErrorText> errors;
-    PortalPicker(portal).Pick(false, [&](const PicturePicker::Result& result) { errors.push_back(result.error); });
-    PortalLauncher(portal, folder.Path()).OpenLink("https://example.com", [&](auto error) { errors.push_back(error); });
+    std::vector<Missing> missing;
+    PicturePicker::Result::Outcome outcome{};
+    PortalPicker(portal).Pick(false, [&](const PicturePicker::Result& result) {
+        errors.push_back(result.error);
+        outcome = result.outcome;
+    });
+    PortalLauncher launcher(portal, folder.Path());
+    launcher.unavailable = [&](Missing what) { missing.push_back(what); };
+    launcher.OpenLink("https://example.com", [&](auto error) { errors.push_back(error); });
+    launcher.Share({.file = (folder / "a.png").string()}, {});
+    launcher.OpenSettingsPage({});
     mailbox.Deliver();
     EXPECT_THAT(errors, ElementsAre(HasSubstr("no desktop portal"), HasSubstr("no desktop portal")));
+    // Nothing opened at all, which the player is told.
+    EXPECT_EQ(outcome, PicturePicker::Result::Outcome::Unavailable);
+    EXPECT_THAT(missing, ElementsAre(Missing::Link, Missing::ShareSheet, Missing::SettingsPage));
+}
+
+// A session bus with no portal on it, as on a desktop that lacks one: nothing opens, and that is told as a missing
+// part.
+TEST_F(Services, ABusWithoutAPortalIsToldAsAMissingPart) {
+    const fs::path socket = folder / "bus";
+    WriteFile(folder / "bus.conf", fmt::format(R"(<busconfig><type>session</type><listen>unix:path={}</listen>
+        <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/>
+        <allow own="*"/></policy></busconfig>)",
+                                               socket.string()));
+    ChildProcess bus({"dbus-daemon", "--nofork", "--config-file=" + (folder / "bus.conf").string()});
+    for (int wait = 0; wait < 500 && !fs::exists(socket); ++wait) std::this_thread::sleep_for(10ms);
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + socket.string()).c_str(), 1);
+
+    WriteFile(folder / "a.png", "a picture");
+    const auto portal = std::make_shared<Portal>(mailbox);
+    std::optional<PicturePicker::Result> choice;
+    std::vector<Missing> missing;
+    PortalPicker(portal).Pick(false, [&](const PicturePicker::Result& result) { choice = result; });
+    PortalLauncher launcher(portal, folder.Path());
+    launcher.unavailable = [&](Missing what) { missing.push_back(what); };
+    launcher.OpenLink("https://example.com", {});
+    launcher.Share({.file = (folder / "a.png").string()}, {});
+    for (int wait = 0; wait < 500 && (!choice || missing.size() < 2); ++wait) {
+        mailbox.Deliver();
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->outcome, PicturePicker::Result::Outcome::Unavailable);
+    EXPECT_THAT(choice->error, HasSubstr("no desktop portal"));
+    EXPECT_THAT(missing, ElementsAre(Missing::Link, Missing::ShareSheet));
 }
 
 TEST_F(Services, AWebRequestReadsLocalFilesWithinItsLimit) {
@@ -145,6 +197,35 @@ TEST_F(Services, AWebRequestReadsLocalFilesWithinItsLimit) {
     EXPECT_EQ(whole->progress, 1);
     for (const auto& failed : {tooLong, missing})
         EXPECT_TRUE(failed->done && failed->body.empty() && !failed->error.empty());
+}
+
+// A named pipe, a folder or a device in the place of a file fails at once: waiting for a writer would hold up the game.
+TEST_F(Services, AWebRequestForLocalFilesRefusesWhatIsNoRegularFile) {
+    TestDevice device({.graphics = false});
+    const std::string pipe = (folder / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::atomic<bool> isOver = false, wasHeld = false;
+    // Lets every read that waits for a writer go after a while, so that a failure ends the test.
+    const std::jthread watch([&] {
+        for (int waited = 0; !isOver; ++waited) {
+            std::this_thread::sleep_for(10ms);
+            if (waited < 300) continue;
+            wasHeld = true;
+            close(open(pipe.c_str(), O_RDWR | O_NONBLOCK));
+        }
+    });
+    std::vector<std::shared_ptr<const WebResponse>> responses;
+    for (const std::string& path : {pipe, folder.Path().string(), std::string("/dev/zero")}) {
+        responses.push_back(device.web->Send({.url = "file://" + path}));
+        responses.push_back(std::make_shared<WebResponse>(device.web->Fetch({.url = "file://" + path})));
+    }
+    while (device.web->IsBusy()) device.Update();
+    isOver = true;
+    EXPECT_FALSE(wasHeld);
+    for (const auto& failed : responses) {
+        EXPECT_TRUE(failed->done && failed->body.empty()) << failed->error;
+        EXPECT_THAT(failed->error, HasSubstr("not a regular file"));
+    }
 }
 
 }  // namespace

@@ -128,6 +128,12 @@ TEST(Config, AMistakeIsOneLineThatNamesIt) {
         {"ca_file: missing.pem", "'ca_file' must be"},
         {"a: {", "line 1"},
         {"words", "key: value"},
+        {"platform: iOS\nlanguage: de_DE\nplatform: OSX", "line 3: setting 'platform' is given twice, first on line 1"},
+        {"advertising: {banner_unit: a}\nadvertising:\n  banner_unit: b", "setting 'advertising' is given twice"},
+        {"game_services: {leaderboard: a, leaderboard: b}", "'game_services.leaderboard' is given twice"},
+        {"game_services: top", "setting 'game_services' is a group, not a single value"},
+        {"game_services:", "setting 'game_services' is a group"},
+        {"language: {code: de}", "setting 'language' must be a single value"},
     };
     for (const auto& [content, expected] : cases) {
         WriteFile(folder / "my.yaml", content);

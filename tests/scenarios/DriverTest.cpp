@@ -168,9 +168,13 @@ TEST_F(DriverTest, AShotShowsTheScreen) {
     EXPECT_EQ(shot->At(460, 140), (Pixel{0xE8, 0x40, 0x7A, 255}));
 }
 
+// Run from anywhere, its pictures go among the build's shots, never into the working folder.
 TEST_F(DriverTest, TheProgramStopsAFileAtItsFirstFailureButNotStandardInput) {
     const auto script = _folder / "walk.drive";
-    Testing::WriteFile(script, "# a comment\n\nwait 0.1\nexpect event never\nwait 0.1\n");
+    Testing::WriteFile(script, "# a comment\n\nshot walk-start.png\nexpect event never\nwait 0.1\n");
+    const auto shot = Driver::ShotsFolder() / "walk-start.png", failure = Driver::ShotsFolder() / "walk-failure.png";
+    std::filesystem::remove(shot);
+    std::filesystem::remove(failure);
     const auto run = [&](const std::string& argument) {
         const Testing::ChildOptions options{.folder = _folder.Path(), .input = script, .output = _folder / "out"};
         return Testing::ChildProcess({Platform::Files::ProgramFolder() / "corvane-drive", "--scene", "", argument},
@@ -181,10 +185,14 @@ TEST_F(DriverTest, TheProgramStopsAFileAtItsFirstFailureButNotStandardInput) {
 
     EXPECT_EQ(run("-"), 0);
     EXPECT_EQ(Testing::ReadFile(_folder / "out"), ok + failed + ok);
+    EXPECT_TRUE(Bitmap::Decode(Testing::ReadFile(shot)));
+    EXPECT_FALSE(std::filesystem::exists(failure));
     EXPECT_EQ(run(script), 1);
     EXPECT_EQ(Testing::ReadFile(_folder / "out"), ok + failed);
-    EXPECT_TRUE(Bitmap::Decode(Testing::ReadFile(_folder / "walk-failure.png")));
+    EXPECT_TRUE(Bitmap::Decode(Testing::ReadFile(failure)));
     EXPECT_EQ(run("missing.drive"), 2);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(_folder.Path()))
+        EXPECT_NE(entry.path().extension(), ".png") << entry.path();
 }
 
 TEST_F(DriverTest, AnotherRunTakesOverTheDataFolder) {

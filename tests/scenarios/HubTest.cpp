@@ -1,11 +1,15 @@
+#include "avatar/MainSceneAvatarController.h"
 #include "data/TimeUtility.h"
 #include "data/saves/StoredPicture.h"
 #include "data/tables/CSVDataManager.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/graphics/Image.h"
+#include "runway/ContentsDataManager.h"
 #include "scenes/ReviewPop.h"
 #include "scenes/hub/BottomMenuContoller.h"
 #include "scenes/hub/MainMenuScene.h"
+#include "scenes/hub/MainScene.h"
 #include "tests/scenarios/FirstStart.h"
 #include "tests/scenarios/HubScenario.h"
 
@@ -33,6 +37,31 @@ TEST_F(HubScenario, MakesOneDefaultCharacterOnTheFirstEntryOnly) {
     EXPECT_EQ(Saves().CharacterInfo().MainUserAvatar.PartsList, first.PartsList);
     EXPECT_EQ(Dump()["worn"].Size(), first.PartsList.size());
     EXPECT_LT((TimeUtility::GetCurrentTime() - Saves().UserInfo().LastLoginTime()).TotalSeconds(), 5);
+}
+
+// What the Loading scene sends ahead of the hub comes from the hub itself.
+TEST_F(HubScenario, SaysWhichPagesItsFirstScreenShowsAndWhatTheDollWearsThere) {
+    using testing::UnorderedElementsAre, testing::UnorderedElementsAreArray;
+    Enter();
+    const std::shared_ptr<Template> hub = Scenes::Nodes("Main");
+    ASSERT_TRUE(hub);
+    AvatarController& doll = *MainSceneAvatarController::Instance()->Avatar();
+    MainScene::FirstScreen first = MainScene::FirstScreenOf(*hub);
+    EXPECT_THAT(first.laterPages, UnorderedElementsAre("ShopPage", "DressRoomPage", "RunwayPage", "DecoPage"));
+    EXPECT_THAT(first.outfit, UnorderedElementsAreArray(doll.CurrentPartsIndexList()));
+
+    ContentsDataManager::Instance()->SetIsAddFan(true);
+    EXPECT_THAT(MainScene::FirstScreenOf(*hub).laterPages,
+                UnorderedElementsAre("ShopPage", "DressRoomPage", "DecoPage"));
+    ContentsDataManager::Instance()->SetIsAddFan(false);
+
+    // Without a look of her own she wears her figure's defaults.
+    Saves().CharacterInfo() = {};
+    doll.PartsController().RemoveAllParts();
+    doll.PartsController().DefaultPartsEquipAll();
+    first = MainScene::FirstScreenOf(*hub);
+    EXPECT_FALSE(first.outfit.empty());
+    EXPECT_THAT(first.outfit, UnorderedElementsAreArray(doll.CurrentPartsIndexList()));
 }
 
 TEST_F(HubScenario, TheBarReachesEveryPageAndPreparesItOnce) {

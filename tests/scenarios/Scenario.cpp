@@ -14,10 +14,6 @@ using Engine::Value;
 
 namespace {
 
-std::filesystem::path ShotsFolder() {
-    return Platform::Files::ProgramFolder() / "shots";
-}
-
 std::string NameOfTest() {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     std::string name = fmt::format("{}.{}", test.test_suite_name(), test.name());
@@ -55,7 +51,7 @@ void Scenario::Play(std::string_view script) {
         if (!Driver::IsCommand(line)) continue;
         const Value answer = Try(line);
         if (answer["ok"].AsBool()) continue;
-        const std::string picture = ShotsFolder() / (NameOfTest() + "-failure.png");
+        const std::string picture = Driver::ShotsFolder() / (NameOfTest() + "-failure.png");
         Try("shot " + picture);
         throw Failure(fmt::format("{}: {} (see {})\nThe targets were {}", Words(line).Rest(""),
                                   answer["error"].AsText(), picture, Dump()["targets"].ToJson()));
@@ -67,7 +63,7 @@ Value Scenario::PlayAnotherRun(std::string_view script) {
     const auto file = _folder / (NameOfTest() + ".drive"), answers = _folder / "answers";
     Testing::WriteFile(file, script);
     Testing::WriteFile(_folder / "settings.yaml", SettingsOf(_options.device));
-    Testing::ChildProcess child(ChildArguments(file), {.folder = ShotsFolder(), .output = answers});
+    Testing::ChildProcess child(ChildArguments(file), {.folder = Driver::ShotsFolder(), .output = answers});
     const int status = child.Wait();
 
     std::istringstream lines(Testing::ReadFile(answers));

@@ -39,6 +39,18 @@ protected:
     void CloseRanking() { Play("tap RankingPop.OnClickClose\nuntil not popup RankingPop\nwait 0.3"); }
     void StepFrame() { Play("wait 0.0167"); }
 
+    /// Where every part of the figure, the camera crane, the hall and the lanes stands: what a running show moves.
+    static std::vector<float> Places() {
+        std::vector<float> all;
+        for (const char* root : {"Female", "Crane", "Hall", "Display/Lanes"}) {
+            for (const Engine::Component* part : Engine::World::Find(root)->GetAllBelow<Engine::Component>()) {
+                const Engine::Vec3 place = part->GetNode().Position();
+                all.insert(all.end(), {place.x, place.y, place.z});
+            }
+        }
+        return all;
+    }
+
     /// The notes that can be seen, and have risen to `height` at least.
     static std::vector<Engine::Node*> NotesAbove(float height) {
         std::vector<Engine::Node*> notes;

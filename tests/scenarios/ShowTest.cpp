@@ -259,14 +259,7 @@ TEST_F(ShowScenario, ANoteThatWasJudgedDoesNotFreezeTheGuide) {
 TEST_F(ShowScenario, PauseFreezesEverythingAndHomeEarnsNothing) {
     EnterAsRegular();
     StartFreeShow();
-    const auto places = [] {
-        std::vector<float> all;
-        for (const char* root : {"Female", "Crane", "Hall", "Display/Lanes"})
-            for (const Component* part : World::Find(root)->GetAllBelow<Component>())
-                all.insert(all.end(),
-                           {part->GetNode().Position().x, part->GetNode().Position().y, part->GetNode().Position().z});
-        return all;
-    };
+    const auto places = Places;
     for (const char* resume : {"tap RunwayPausePop.OnClickUnPause", "back"}) {
         Play("wait 5.6\ntap RunwayGameModeUI.OnClickPause\nuntil popup RunwayPausePop\nwait 0.1");
         const std::vector<float> before = places();

@@ -121,7 +121,7 @@ TEST_F(Start, TheBackKeyAnswersNeitherConsentNorAgeButDeclinesTheDownload) {
 // A back press before the consent opens asks whether to quit, and the consent comes beneath the question, where it is
 // seen: the next press cancels the question.
 TEST_F(Start, TheBackKeyClosesWhatIsSeenOnTop) {
-    Play("until scene Title\nback\nuntil text OPTION_LOG_OUT\nwait 3\nshot shots/title-quit-question.png");
+    Play("until scene Title\nback\nuntil text OPTION_LOG_OUT\nwait 3\nshot " + Shot("title-quit-question"));
     EXPECT_THAT(Dump()["popups"].ToJson(), HasSubstr(R"(["MessageBox","PushAgreePop"])"));
     Play("back\nuntil not popup MessageBox\nexpect popup PushAgreePop\nback\nwait 0.5\nexpect popup PushAgreePop");
     EXPECT_FALSE(Device().IsQuitting());
@@ -248,6 +248,24 @@ struct StartOverHttps : Start {
         }
     }
 
+    /// The count, the whole and the percentage of the gauge, if it shows them.
+    std::optional<std::array<int, 3>> ShownProgress() {
+        static const std::regex pattern("Downloading ([0-9]+) of ([0-9]+) \\(([0-9]+)%\\)");
+        const Engine::Value dump = Dump();
+        for (const Engine::Value& text : dump["texts"].Items()) {
+            const std::string shown = text["text"].AsText();
+            std::smatch match;
+            if (!std::regex_match(shown, match, pattern)) continue;
+            EXPECT_FALSE(text["clipped"].AsBool()) << shown;
+            return std::array{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3])};
+        }
+        return std::nullopt;
+    }
+    /// The corner's figure, which it keeps while the gauge shows the download in its place.
+    static std::string CornerFigure() {
+        return Testing::Named("BundleDownloadUI").FindBelow("Group")->GetBelow<Text>()->GetText();
+    }
+
     static inline const std::string Live = "corvane2-live/Android/", Preferences = "PreferenceData.csv";
     const fs::path root = _folder / "content";
     Testing::HttpsServer server{root};
@@ -285,20 +303,6 @@ TEST_F(StartOverHttps, WithoutASizeListTheQuestionNamesNoSize) {
 /// A slow link, on a screen of this size.
 struct ThrottledDownload : StartOverHttps, testing::WithParamInterface<glm::ivec2> {
     ThrottledDownload() { _options.device.size = GetParam(); }
-
-    /// The count, the whole and the percentage of the gauge, if it shows them.
-    std::optional<std::array<int, 3>> ShownProgress() {
-        static const std::regex pattern("Downloading ([0-9]+) of ([0-9]+) \\(([0-9]+)%\\)");
-        const Engine::Value dump = Dump();
-        for (const Engine::Value& text : dump["texts"].Items()) {
-            const std::string shown = text["text"].AsText();
-            std::smatch match;
-            if (!std::regex_match(shown, match, pattern)) continue;
-            EXPECT_FALSE(text["clipped"].AsBool()) << shown;
-            return std::array{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3])};
-        }
-        return std::nullopt;
-    }
 };
 
 TEST_P(ThrottledDownload, TheGaugeCountsTheBundlesAndFillsAsTheyArrive) {
@@ -326,6 +330,28 @@ TEST_P(ThrottledDownload, TheGaugeCountsTheBundlesAndFillsAsTheyArrive) {
     EXPECT_FALSE(ShownProgress()) << "the gauge makes way for the start button";
 }
 
+// The gauge and the corner give one measure, so the figure goes on where the gauge left it; and a bundle that the size
+// list leaves out weighs too, so the figure stays short of 100 % while it arrives.
+TEST_F(StartOverHttps, TheGaugeAndTheCornerWeighTheDownloadAlikeWithAPartialSizeList) {
+    const fs::path sizes = root / Live / "bundlefileInfo.data";
+    fs::remove(sizes);
+    Testing::WriteFile(sizes,
+                       R"({"_bundleFileinfoList": [{"_bundlePath": "avataranimation", "_bundleSize": 436929}]})");
+    server.SetFault(Live + "sound", Fault::Slow);
+    Play(FirstStart::AnswerQuestions + Download);
+    int seen = 0;
+    for (int step = 0; step < 300 && !Try("expect target TitleScene.OnClickStart")["ok"].AsBool(); ++step) {
+        const std::optional<std::array<int, 3>> progress = ShownProgress();
+        if (progress && !ResourceLoad::IsCached("Sound")) {
+            ++seen;
+            EXPECT_LT((*progress)[2], 100) << "the sound bundle is still on its way";
+            EXPECT_EQ(CornerFigure(), fmt::format("{}%", (*progress)[2]));
+        }
+        Play("wait 0.2");
+    }
+    EXPECT_GE(seen, 5);
+}
+
 TEST_F(StartOverHttps, ADownloadThatGoesOnInTheHubShowsInItsCorner) {
     // Without the preference table the game may start at once, and the download is still asked for.
     server.SetFault(Live + Preferences, Fault::NotFound);
@@ -344,7 +370,8 @@ INSTANTIATE_TEST_SUITE_P(Start, ThrottledDownload, testing::Values(glm::ivec2(72
 
 TEST_F(StartOverHttps, ABrokenDownloadStartsTheGameAndALaterRunFetchesTheRest) {
     server.SetFault(Live + "sound", Fault::CutShort);
-    PlayAnotherRun(FirstStart::ToHub);
+    PlayAnotherRun(FirstStart::AnswerQuestions + Download +
+                   "until text INTRO_DOWNLOAD_FAILED\ntap MessageBox.ClickConfirmBtn\n" + FirstStart::PressStart);
     std::vector<std::string> fetched = TakeBundleRequests();
     EXPECT_FALSE(fs::exists(DataFolder() / "Bundle/sound"));
 

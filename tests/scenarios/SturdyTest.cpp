@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -8,12 +9,16 @@
 
 #include "data/saves/OffLineDataManager.h"
 #include "delivery/bundles/ResourceLoad.h"
+#include "delivery/login/LoginManager.h"
 #include "engine/render/Bitmap.h"
 #include "platform/Config.h"
 #include "platform/Crypto.h"
 #include "platform/Files.h"
 #include "tests/scenarios/FirstStart.h"
 #include "tests/scenarios/Scenario.h"
+#include "tests/scenarios/ShowScenario.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/HttpsServer.h"
 
 namespace Drive {
 namespace {
@@ -240,6 +245,8 @@ struct Absurdity {
     const char* file;
     void (*change)(Value& record);
     Holdings kept;
+    /// A field that cannot be read costs what it held, which the player is told.
+    bool isToldAsUnreadable = false;
 };
 
 void PrintTo(const Absurdity& absurdity, std::ostream* out) {
@@ -269,7 +276,7 @@ const Absurdity Absurdities[] = {
          first.Set("PartsList", "hello");
          first.Set("Gender", Value::Map());
      },
-     Full},
+     Full, true},
     {"ManyCharacters",
      "CharacterInfo",
      [](Value& record) {
@@ -362,6 +369,8 @@ TEST_P(AbsurdScenario, EveryPageOpensAndWhatIsReadableIsKept) {
     Change(DataFolder() / fmt::format("Data/{}.data", GetParam().file), GetParam().change);
     ReachTheHub();
     EXPECT_EQ(Held(), GetParam().kept);
+    if (GetParam().isToldAsUnreadable)
+        Play("until text SAVE_MSG_UNREADABLE\ntap MessageBox.ClickConfirmBtn\nuntil not popup MessageBox");
     for (const int page : {1, 3, 0, 2, 4})
         Play(fmt::format("tap BottomMenuContoller.OnClickSelectMenuButton({})\nwait 1.5", page));
     Play("tap PhotoStudioMenuScene.OnClickBackMain\ntap MessageBox.ClickConfirmBtn\nuntil page Main\nmonkey 150");
@@ -424,7 +433,7 @@ TEST_F(SturdyScenario, AnUnreadableSaveIsToldOnceOnTheWayToTheHub) {
     Testing::WriteFile(DataFolder() / "Data/DecorationInfo.data", std::string(64, 'x'));
     ReachTheHub();
     Play(
-        "until text SAVE_MSG_UNREADABLE\nwait 0.5\nshot shots/unreadable-save.png\ntap MessageBox.ClickConfirmBtn\n"
+        "until text SAVE_MSG_UNREADABLE\nwait 0.5\nshot unreadable-save.png\ntap MessageBox.ClickConfirmBtn\n"
         "until not popup MessageBox\nexpect not text SAVE_MSG_UNREADABLE");
     EXPECT_TRUE(fs::exists(DataFolder() / "Data/UserInfo.data.unreadable"));
     EXPECT_TRUE(fs::exists(DataFolder() / "Data/DecorationInfo.data.unreadable"));
@@ -502,6 +511,244 @@ TEST_F(SturdyScenario, TheClockSetBackAYear) {
         "tap MainMenuScene.OnClickPlayGame\nuntil scene Contents\nmonkey 150");
     _options.device.now = later;
     PlayAnotherRun(FirstStart::PressStart + "monkey 100");
+}
+
+// A save with a field of the wrong type is read in part: the player is told once, as for an unreadable file, the file
+// as it was is kept aside once, and what was read is written back, so that the next start reads it whole and is silent.
+TEST_F(SturdyScenario, ASaveReadInPartIsToldOnceAndWrittenBackWhole) {
+    PlayAnotherRun(FirstStart::ToHub);
+    const fs::path characters = DataFolder() / "Data/CharacterInfo.data", user = DataFolder() / "Data/UserInfo.data";
+    Value look = *ReadRecord(characters), profile = *ReadRecord(user);
+    profile.Set("AppInstall", 639394920000000001);
+    profile.Set("MaleFanCount", 321);
+    Value oddLook = look, oddProfile = profile;
+    oddLook.Find("MainUserAvatar")->Set("SkinColorIndex", "pale");
+    oddProfile.Set("FemaleFanCount", "many");
+    WriteRecord(characters, oddLook);
+    WriteRecord(user, oddProfile);
+    const std::string keptLook = Testing::ReadFile(characters), keptProfile = Testing::ReadFile(user);
+
+    ReachTheHub();
+    Play(
+        "until text SAVE_MSG_UNREADABLE\ntap MessageBox.ClickConfirmBtn\nuntil not popup MessageBox\nwait 1\n"
+        "expect not text SAVE_MSG_UNREADABLE");
+    EXPECT_EQ(Testing::ReadFile(characters.string() + ".unreadable"), keptLook);
+    EXPECT_EQ(Testing::ReadFile(user.string() + ".unreadable"), keptProfile);
+    // Only the field that could not be read took its default; the rest is as it was.
+    look.Find("MainUserAvatar")->Set("SkinColorIndex", 0);
+    EXPECT_EQ(ReadRecord(characters)->ToJson(), look.ToJson());
+    const LocalUserInfoData& read = OffLineDataManager::Instance().UserInfo();
+    EXPECT_EQ(read.AppInstall, 639394920000000001);
+    EXPECT_EQ(read.MaleFanCount, 321);
+    EXPECT_EQ(read.FemaleFanCount, 0);
+
+    PlayAnotherRun(FirstStart::PressStart + "wait 2\nexpect not popup MessageBox");
+    for (const fs::path& file : {characters, user}) {
+        EXPECT_FALSE(fs::exists(file.string() + ".unreadable.2")) << file;
+        EXPECT_TRUE(ReadRecord(file)) << file;
+    }
+}
+
+// A look of one figure that names an item of the other is drawn without it, as one that names an unknown item.
+TEST_F(SturdyScenario, ALookDropsTheOtherFiguresItems) {
+    PlayAnotherRun(FirstStart::ToHub);
+    const fs::path characters = DataFolder() / "Data/CharacterInfo.data";
+    Value record = *ReadRecord(characters);
+    ForEachIn(record, "FemaleCharacterList", [](Value& look) {
+        std::vector<Value> parts;
+        for (const Value& item : look["PartsList"].Items())
+            parts.emplace_back(item.AsInteger() == 10101 ? 20101 : item.AsInteger());
+        look.Set("PartsList", Value::List(std::move(parts)));
+    });
+    WriteRecord(characters, record);
+
+    ReachTheHub();
+    Play(
+        "tap BottomMenuContoller.OnClickSelectMenuButton(1)\nuntil page DressRoom\nwait 1\n"
+        "shot shots/sturdy/other-figures-item.png");
+    const Value dump = Dump();
+    EXPECT_EQ(dump["gender"].AsText(), "Female");
+    std::vector<int64_t> worn;
+    for (const Value& item : dump["worn"].Items()) worn.push_back(item.AsInteger());
+    EXPECT_THAT(worn, testing::Not(testing::Contains(20101)));
+    EXPECT_THAT(worn, testing::Contains(10101)) << "the figure's own default hair takes its place";
+}
+
+// The back key on the photo screen does what its back arrow does: it leads back to the studio.
+TEST_F(SturdyScenario, BackOnThePhotoScreenLeadsToTheStudio) {
+    Play(FirstStart::ToHub + "tap BottomMenuContoller.OnClickSelectMenuButton(4)\nuntil page Deco\nwait 0.5");
+    const std::string photoScreen =
+        "tap PhotoStudioMenuScene.OnClickPhotoMenu\nuntil target PhotoStudioCaptureUI.OnClickCapture\n";
+    Play(photoScreen + "tap PhotoStudioMenuScene.OnClickToggleMenuEnable\nwait 0.5");
+    const Value byArrow = Dump();
+    Play(photoScreen + "back\nwait 0.5\nshot shots/sturdy/back-from-photo-screen.png");
+    const Value byKey = Dump();
+    EXPECT_EQ(byKey["page"].AsText(), "Deco");
+    EXPECT_THAT(byKey["popups"].Items(), testing::IsEmpty()) << "no quit question";
+    EXPECT_EQ(byKey["targets"].ToJson(), byArrow["targets"].ToJson());
+    Play("expect not target PhotoStudioCaptureUI.OnClickCapture\nexpect target PhotoStudioMenuScene.OnClickPhotoMenu");
+}
+
+class NoPortalScenario : public SturdyScenario, public testing::WithParamInterface<const char*> {};
+
+// Without the system's chooser, opener or share sheet, the player is told in their language what could not open,
+// and no picture is said to have failed.
+TEST_P(NoPortalScenario, WhatCouldNotOpenIsTold) {
+    _options.device.settings["language"] = GetParam();
+    const fs::path shots = fs::path("shots/sturdy/no-portal") / GetParam();
+    const auto told = [&](const std::string& key, const std::string& name) {
+        return fmt::format(
+            "until text {}\nwait 0.5\nshot {}\ntap MessageBox.ClickConfirmBtn\nuntil not popup MessageBox\n", key,
+            (shots / (name + ".png")).string());
+    };
+    PlayAnotherRun(FirstStart::ToHub);
+    Play("service portal off\nuntil target TitleScene.OnClickWeb\ntap TitleScene.OnClickWeb\n" +
+         told("SYSTEM_MSG_NO_LINK", "title-web") + FirstStart::PressStart);
+    Play(
+        "tap BottomMenuContoller.OnClickSelectMenuButton(4)\nuntil page Deco\n"
+        "tap PhotoStudioMenuScrollItem.OnClickSelect(1)\nwait 0.5\ntap PhotoStudioBgScrollItemUI.OnClickImportImage\n" +
+        told("SYSTEM_MSG_NO_FILE_CHOOSER", "my-photo") + "expect not text MAIN_BG_IMAGE_FAIL\n");
+    Play(
+        "tap PhotoStudioMenuScene.OnClickPhotoMenu\nuntil target PhotoStudioCaptureUI.OnClickShare\n"
+        "tap PhotoStudioCaptureUI.OnClickShare\n" +
+        told("SYSTEM_MSG_NO_SHARE_SHEET", "share") + "tap PhotoStudioCaptureUI.OnClickTwitter\n" +
+        told("SYSTEM_MSG_NO_LINK", "hashtag"));
+    EXPECT_FALSE(Device().recording.CallsTo("share").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NoPortalScenario, testing::Values("ja_JP", "de_DE"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 2); });
+
+// The quit question over a running show holds it as the pause pop-up does: nothing moves and no note is judged until
+// it is answered, and a player who stays goes on where the show was.
+TEST_F(ShowScenario, TheQuitQuestionHoldsARunningShow) {
+    EnterAsRegular();
+    StartFreeShow();
+    const auto places = Places;
+    for (const char* stay : {"tap MessageBox.ClickCancelBtn", "back"}) {
+        Play("wait 5.6\nback\nuntil popup MessageBox\nexpect text OPTION_LOG_OUT\nwait 0.1");
+        const std::vector<float> before = places();
+        const size_t judged = Lanes().ResultList().size();
+        Play("wait 20\nshot shots/sturdy/quit-question-over-show.png");
+        EXPECT_EQ(places(), before);
+        EXPECT_EQ(Lanes().ResultList().size(), judged);
+        Play(std::string(stay) + "\nuntil not popup MessageBox\nwait 0.3");
+        EXPECT_NE(places(), before);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+    for (int frame = 0; !IsResultOpen(); ++frame) {
+        ASSERT_LT(frame, 90 * RunningGame::FramesPerSecond) << "the show goes on to its end";
+        StepFrame();
+    }
+}
+
+/// The baked content in a folder of the test's own, in which a file may be put in the place of one of the live folder.
+class ContentScenario : public SturdyScenario {
+protected:
+    ContentScenario() {
+        const fs::path baked = Platform::Files::ProgramFolder() / "content";
+        fs::create_directories(root / Live);
+        for (const auto& entry : fs::directory_iterator(baked / Live))
+            fs::create_symlink(entry, root / Live / entry.path().filename());
+        fs::create_symlink(baked / "corvane2-ios", root / "corvane2-ios");
+        _options.device.settings["content_root"] = root.string();
+    }
+
+    /// Puts a named pipe in the place of `file`; nothing ever writes to it.
+    void MakePipe(const std::string& file) const {
+        fs::remove(root / Live / file);
+        ASSERT_EQ(mkfifo((root / Live / file).c_str(), 0600), 0);
+    }
+    static bool IsOffline() { return LoginManager::Instance().IsOfflineMode(); }
+    static std::string Shot(const std::string& name) {
+        return (Platform::Files::ProgramFolder() / "shots" / (name + ".png")).string();
+    }
+
+    static inline const std::string Live = "corvane2-live/Android/";
+    static inline const std::string UntilStartButton = "until target TitleScene.OnClickStart\n";
+    static inline const std::string Download = "tap AssetBundlePop.OnClickConfirm\n";
+    static inline const std::string ConfirmNotice =
+        "until text INTRO_DOWNLOAD_FAILED\ntap MessageBox.ClickConfirmBtn\nuntil not popup MessageBox\n";
+    const fs::path root = _folder / "content";
+};
+
+// A server that sends the manifest a byte a second, so that no stall is ever seen, holds the title no longer than a
+// silent one: the start button comes within a minute, and the game goes on offline with what it has.
+TEST_F(ContentScenario, ATricklingServerLetsThePlayerStartWithinAMinute) {
+    const Testing::HttpsServer server{root};
+    server.SetFault(Live + "Android", Testing::HttpsServer::Fault::Trickle);
+    _options.device.settings = {{"content_root", server.Url()}, {"ca_file", server.Certificate()}};
+    Play(FirstStart::AnswerQuestions + UntilStartButton + "expect not popup AssetBundlePop\n");
+    EXPECT_TRUE(IsOffline());
+    Play(FirstStart::PressStart);
+}
+
+// A named pipe in a local content folder, as the manifest or as a bundle, is a fetch that fails at once: the game
+// starts, offline. Waiting for a writer would hold the title for ever.
+TEST_F(ContentScenario, ANamedPipeAsTheManifestIsAFailedFetch) {
+    MakePipe("Android");
+    Play(FirstStart::AnswerQuestions + UntilStartButton + "expect not popup AssetBundlePop\n" + FirstStart::PressStart);
+    EXPECT_TRUE(IsOffline());
+}
+
+TEST_F(ContentScenario, ANamedPipeAsABundleIsAFailedDownload) {
+    MakePipe("sound");
+    Play(FirstStart::AnswerQuestions + Download + ConfirmNotice + UntilStartButton + FirstStart::PressStart);
+    EXPECT_TRUE(IsOffline());
+    EXPECT_FALSE(ResourceLoad::IsCached("Sound"));
+}
+
+struct Speaker {
+    const char* name;
+    const char* locale;
+};
+
+void PrintTo(const Speaker& speaker, std::ostream* out) {
+    *out << speaker.name;
+}
+
+class RefusedDownloadScenario : public ContentScenario, public testing::WithParamInterface<Speaker> {};
+
+// A bundle that fails its hash after the player agreed to the download is told, once and in the player's language;
+// the game goes on with what it has, and the next start asks again.
+TEST_P(RefusedDownloadScenario, IsToldOnce) {
+    fs::remove(root / Live / "sound");
+    Testing::WriteFile(root / Live / "sound", "not the bundle that the manifest names");
+    _options.device.settings["language"] = GetParam().locale;
+    Play(FirstStart::AnswerQuestions + Download + "until text INTRO_DOWNLOAD_FAILED\nwait 0.5\nshot " +
+         Shot(std::string("download-failed-") + GetParam().name) + "\n" + ConfirmNotice +
+         "wait 2\nexpect not popup MessageBox\n" + UntilStartButton + FirstStart::PressStart +
+         "wait 2\nexpect not text INTRO_DOWNLOAD_FAILED\n");
+    EXPECT_TRUE(IsOffline());
+    EXPECT_FALSE(ResourceLoad::IsCached("Sound"));
+    PlayAnotherRun("until popup AssetBundlePop\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RefusedDownloadScenario,
+                         testing::Values(Speaker{"German", "de_DE"}, Speaker{"Japanese", "ja_JP"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A settings file with a key given twice, or with a plain value for a group, stops the game before it opens a window:
+// one line that names the key and says what is wrong, and exit status 2.
+TEST(SturdySettings, AKeyTwiceOrAValueForAGroupIsOneLineAndStatusTwo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"platform: iOS\nlanguage: de_DE\nplatform: OSX\n",
+         "my.yaml: line 3: setting 'platform' is given twice, first on line 1"},
+        {"game_services: local\n", "my.yaml: setting 'game_services' is a group, not a single value"},
+    };
+    for (const auto& [content, expected] : cases) {
+        const Testing::TemporaryFolder folder;
+        Testing::WriteFile(folder / "my.yaml", content);
+        Testing::ChildProcess game(
+            {"sh", "-c",
+             fmt::format("exec '{}' --config '{}' --data-dir '{}' 2>'{}'",
+                         (Platform::Files::ProgramFolder() / "corvane").string(), (folder / "my.yaml").string(),
+                         (folder / "data").string(), (folder / "said").string())});
+        EXPECT_EQ(game.Wait(), 2) << content;
+        const std::string said = Testing::ReadFile(folder / "said");
+        EXPECT_THAT(said, testing::AllOf(testing::StartsWith("corvane: "), testing::HasSubstr(expected))) << content;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
 }
 
 }  // namespace

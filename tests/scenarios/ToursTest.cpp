@@ -70,11 +70,16 @@ constexpr const char* RareMessages[] = {
     "MSG_DISABLE_NOT_SYNCHRONIZED",
     "AD_LOADFAIL",
     "MAIN_BG_IMAGE_FAIL",
+    "SYSTEM_MSG_NO_FILE_CHOOSER",
+    "SYSTEM_MSG_NO_LINK",
+    "SYSTEM_MSG_NO_SHARE_SHEET",
+    "SYSTEM_MSG_NO_SETTINGS_PAGE",
     "EXCEED_OBJECT_COUNT",
     "SAVE_MESSAGE_LOADING2",
     "SAVE_MSG_NOT_SAVED",
     "SAVE_MSG_UNREADABLE",
     "STUDIO_PHOTO_NOT_SAVED",
+    "INTRO_DOWNLOAD_FAILED",  // after a download that the player agreed to
 };
 
 /// Best fit may make a text smaller, but not by more than a third unless it stays this large.

@@ -7,6 +7,7 @@
 
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace Testing {
 namespace {
@@ -38,15 +39,41 @@ void MakeCertificate(const std::filesystem::path& folder) {
 
 }  // namespace
 
-/// What nginx cannot do by itself: one port that never answers, and one that stops in the middle of a body.
+/// What nginx cannot do by itself: one port that never answers, one that stops in the middle of a body, and one
+/// that sends a byte a second.
 class HttpsServer::BrokenBackEnd {
 public:
-    ~BrokenBackEnd() { shutdown(cutting.number, SHUT_RDWR); }
+    ~BrokenBackEnd() {
+        shutdown(cutting.number, SHUT_RDWR);
+        shutdown(trickling.number, SHUT_RDWR);
+    }
 
     const Listener silent;
     const Listener cutting;
+    const Listener trickling;
 
 private:
+    /// Each client on its own thread, until it goes: one that has left may take a second or two to be noticed, and
+    /// the next must not wait for that.
+    void Trickle(const std::stop_token& stop) const {
+        std::vector<std::jthread> clients;
+        for (int client; (client = accept(trickling.number, nullptr, nullptr)) >= 0;)
+            clients.emplace_back([client, stop] { TrickleTo(client, stop); });
+    }
+
+    static void TrickleTo(int client, const std::stop_token& stop) {
+        constexpr std::string_view head = "HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n";
+        char request[4096];
+        bool isHeard =
+            recv(client, request, sizeof request, 0) > 0 && send(client, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+        while (isHeard && !stop.stop_requested()) {
+            for (int tenth = 0; tenth < 10 && !stop.stop_requested(); ++tenth)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            isHeard = send(client, "x", 1, MSG_NOSIGNAL) > 0;
+        }
+        close(client);
+    }
+
     void Serve() const {
         constexpr std::string_view answer = "HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\nKey,Value\ntext,text\n";
         for (int client; (client = accept(cutting.number, nullptr, nullptr)) >= 0; close(client)) {
@@ -56,6 +83,7 @@ private:
     }
 
     std::jthread _thread{&BrokenBackEnd::Serve, this};
+    std::jthread _trickle{[this](const std::stop_token& stop) { Trickle(stop); }};
 };
 
 HttpsServer::HttpsServer(const std::filesystem::path& root) : _backEnd(std::make_unique<BrokenBackEnd>()) {
@@ -102,12 +130,14 @@ std::string HttpsServer::Configuration(const std::filesystem::path& root, int pl
                     if (-f "{faults}$uri.6") {{ return 200 "<!DOCTYPE html>\n<html><body><p>Please log in to this network</p></body></html>\n"; }}
                     if (-f "{faults}$uri.7") {{ return 302 http://127.0.0.1:{plain}$uri; }}
                     if (-f "{faults}$uri.8") {{ set $limit_rate 192k; }}
+                    if (-f "{faults}$uri.9") {{ proxy_pass http://127.0.0.1:{trickling}; }}
                 }}
             }}
         }})",
                        fmt::arg("root", root.string()), fmt::arg("faults", (_folder / "faults").string()),
                        fmt::arg("secure", _port), fmt::arg("plain", plainPort),
-                       fmt::arg("silent", _backEnd->silent.port), fmt::arg("cutting", _backEnd->cutting.port));
+                       fmt::arg("silent", _backEnd->silent.port), fmt::arg("cutting", _backEnd->cutting.port),
+                       fmt::arg("trickling", _backEnd->trickling.port));
 }
 
 std::string HttpsServer::Url() const {
@@ -116,7 +146,7 @@ std::string HttpsServer::Url() const {
 
 void HttpsServer::SetFault(const std::string& file, Fault fault) const {
     const auto marker = [&](int number) { return _folder / "faults" / fmt::format("{}.{}", file, number); };
-    for (int i = 0; i <= static_cast<int>(Fault::Slow); ++i) std::filesystem::remove(marker(i));
+    for (int i = 0; i <= static_cast<int>(Fault::Trickle); ++i) std::filesystem::remove(marker(i));
     WriteFile(marker(static_cast<int>(fault)), "");
 }
 

@@ -11,8 +11,20 @@ namespace Testing {
 /// A real nginx that serves a folder over HTTPS on the loopback, under a certificate of its own.
 class HttpsServer {
 public:
-    /// `Slow` is no fault: the file comes whole, at 192 KB a second.
-    enum class Fault { None, NotFound, ServerError, Silence, CutShort, Empty, WrongBody, RedirectToHttp, Slow };
+    /// `Slow` is no fault: the file comes whole, at 192 KB a second. `Trickle` sends a byte a second of a long body
+    /// that never ends.
+    enum class Fault {
+        None,
+        NotFound,
+        ServerError,
+        Silence,
+        CutShort,
+        Empty,
+        WrongBody,
+        RedirectToHttp,
+        Slow,
+        Trickle
+    };
 
     explicit HttpsServer(const std::filesystem::path& root);
     ~HttpsServer();

@@ -56,6 +56,7 @@ struct PickerRecorder : PicturePicker, Recorder {
 
     void Pick(bool cropSquare, std::function<void(const Result&)> answer) override {
         Record("picker", {{"crop", cropSquare ? "true" : "false"}});
+        if (!_recording.portal) return _answers.Answer(answer, Result{.outcome = Result::Outcome::Unavailable});
         const std::optional<std::string>& file = _recording.pickedFile;
         _answers.Answer(answer, file ? Result{Result::Outcome::Picked, *file, cropSquare} : Result{});
     }
@@ -64,13 +65,26 @@ struct PickerRecorder : PicturePicker, Recorder {
 struct LauncherRecorder : Launcher, Recorder {
     using Recorder::Recorder;
 
-    void Share(const Sharing& sharing, Failed) override {
+    void Share(const Sharing& sharing, Failed failed) override {
         Record(
             "share",
             {{"subject", sharing.subject}, {"text", sharing.text}, {"title", sharing.title}, {"file", sharing.file}});
+        Refuse(Missing::ShareSheet, std::move(failed));
     }
-    void OpenSettingsPage(Failed) override { Record("settings"); }
-    void OpenCheckedLink(const std::string& url, Failed) override { Record("link", {{"url", url}}); }
+    void OpenSettingsPage(Failed failed) override {
+        Record("settings");
+        Refuse(Missing::SettingsPage, std::move(failed));
+    }
+    void OpenCheckedLink(const std::string& url, Failed failed) override {
+        Record("link", {{"url", url}});
+        Refuse(Missing::Link, std::move(failed));
+    }
+
+private:
+    /// As a system without the portal answers: on a later frame.
+    void Refuse(Missing what, Failed failed) {
+        if (!_recording.portal) _answers.Post([=, this] { ReportMissing(what, failed, "no portal"); });
+    }
 };
 
 struct NotificationsRecorder : Notifications, Recorder {

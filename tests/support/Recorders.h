@@ -27,6 +27,8 @@ struct Recording {
 
     /// The file that the picker hands over; without one the player cancels.
     std::optional<std::string> pickedFile;
+    /// Without it the picker, the links, the share sheet and the settings page answer as a system that has none.
+    bool portal = true;
     AdAnswer ad = AdAnswer::Reward;
     bool online = true;
     Platform::Permission permission = Platform::Permission::Granted;

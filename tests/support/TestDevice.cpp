@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/desktop/CurlWeb.h"
+#include "platform/desktop/Heap.h"
 #include "platform/desktop/LockedFolder.h"
 #include "platform/desktop/OpenAlSpeaker.h"
 #include "platform/desktop/SdlWindow.h"
@@ -50,6 +51,7 @@ Config ReadConfig(const TestDeviceOptions& options) {
 }  // namespace
 
 TestDevice::TestDevice(const TestDeviceOptions& options) : Device(ReadConfig(options)) {
+    GiveBackLargeBlocks();
     using Output = OpenAlSpeaker::Output;
     if (!config.Get("language").empty()) language = config.Get("language");
     clock = std::make_unique<SteppedClock>(ParseLocalTime(options.now));

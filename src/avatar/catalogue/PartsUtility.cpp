@@ -52,6 +52,11 @@ PartsUtility::Rows PartsUtility::GetPartsInfoList(Gender gender, Parts parts, bo
     return rows;
 }
 
+bool PartsUtility::IsWearableBy(const PartsCSVData& row, Gender gender) {
+    if (gender == Gender::None) return true;
+    return row.Gender != (gender == Gender::Male ? Gender::Female : Gender::Male);
+}
+
 bool PartsUtility::IsContainsNewItem(Parts parts, Gender gender) {
     const Rows rows = VisibleParts(gender, parts);
     return std::any_of(rows.begin(), rows.end(),

@@ -34,6 +34,8 @@ struct PartsUtility {
     /// Sorted: just granted, new, the rest; each by falling index.
     static Rows GetPartsInfoList(Gender gender, Parts parts, bool isDefaultSorting);
     static bool IsContainsNewItem(Parts parts, Gender gender);
+    /// Whether a figure of `gender` may wear the item: it is not the other figure's. A figure of None wears anything.
+    static bool IsWearableBy(const PartsCSVData& row, Gender gender);
 
     static bool IsSetParts(Parts parts) { return !IsSingleCategory(parts); }
     /// The category under which an item that covers `parts` is listed.

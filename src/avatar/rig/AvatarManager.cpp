@@ -29,6 +29,12 @@ void AvatarManager::Reset() {
     _avatarFeMalePool.Reset();
 }
 
+const std::vector<int>& AvatarManager::DefaultOutfit(Gender gender) const {
+    static const std::vector<int> none;
+    const auto found = _defaultOutfits.find(gender);
+    return found == _defaultOutfits.end() ? none : found->second;
+}
+
 void AvatarManager::Fill(Pool& pool, std::shared_ptr<const Template> rig) {
     pool.InitializeCreateCount = _defaultCreateCount;
     pool.ExpandCreateCount = _expandCreateCount;
@@ -37,6 +43,8 @@ void AvatarManager::Fill(Pool& pool, std::shared_ptr<const Template> rig) {
     pool.OnObjectDestroy = [](const Ref<AvatarController>& spare) { spare->GetNode().Destroy(); };
     pool.SetOnCreate([this, rig = std::move(rig)] {
         Ref<AvatarController> created = rig->Instantiate(&GetNode()).Get<AvatarController>();
+        const AvatarPartsController& parts = created->PartsController();
+        _defaultOutfits.try_emplace(parts.Gender(), parts.DefaultOutfit());
         PutAway(*created);
         return created;
     });

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "avatar/rig/AvatarController.h"
 #include "core/Singletons.h"
@@ -18,6 +20,8 @@ public:
     AvatarHandle GetAvatar(Gender gender);
     /// Discards spare rigs.
     void Reset();
+    /// What a rig of that gender wears where nothing else is asked of it; empty for no gender.
+    const std::vector<int>& DefaultOutfit(Gender gender) const;
 
 protected:
     void OnCreated() override;
@@ -33,6 +37,8 @@ private:
     int _defaultCreateCount = 2;
     int _expandCreateCount = 1;
     Pool _avatarMalePool, _avatarFeMalePool;
+    /// Read from the first rig of each gender that the pools make.
+    std::map<Gender, std::vector<int>> _defaultOutfits;
 
     REFLECTED(AvatarManager)
 };

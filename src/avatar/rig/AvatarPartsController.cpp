@@ -26,6 +26,12 @@ DESCRIBE(AvatarPartsController, CommonBehaviour) {
             _heightPositionTransform);
 }
 
+std::vector<int> AvatarPartsController::DefaultOutfit() const {
+    std::vector<int> outfit;
+    for (const DefaultPartsInfo& fallback : _defaultPartsInfoList) outfit.push_back(fallback.index);
+    return outfit;
+}
+
 void AvatarPartsController::FindBones() {
     if (!_baseAvatarBoneList.empty()) return;
     _skeleton->Build();
@@ -67,7 +73,8 @@ std::vector<EquipPartsInfo> AvatarPartsController::GetEquipPartsController(Parts
 void AvatarPartsController::SetEquip(int costumeIndex) {
     const auto change = BeginChange();
     const PartsCSVData* row = PartsUtility::GetPartsInfo(costumeIndex);
-    if (!row || GetEquipParts(costumeIndex)) return;
+    // An edited save may name an unknown item, or one of the other figure's.
+    if (!row || !PartsUtility::IsWearableBy(*row, _avatarGender) || GetEquipParts(costumeIndex)) return;
     const std::shared_ptr<const Model> model = PartsUtility::GetPartsObject(costumeIndex);
     if (!model && !row->IsSlotDefaultResource()) return;
 

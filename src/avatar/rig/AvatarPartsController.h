@@ -67,6 +67,8 @@ public:
     /// Leaves the bare skeleton.
     void RemoveAllParts();
 
+    /// The default of each category that has one, in the order of the rig's list.
+    std::vector<int> DefaultOutfit() const;
     /// Wears the default of each category in `parts`, and empties those that have none.
     void SetDefaultParts(Parts parts);
     /// Wears the default of exactly that category, if it has one.

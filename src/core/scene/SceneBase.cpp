@@ -83,7 +83,11 @@ void SceneBase::OnFrame() {
 }
 
 void SceneBase::EscapeInput() {
-    if (Uses.askToQuit) Uses.askToQuit();
+    AskToQuit({});
+}
+
+void SceneBase::AskToQuit(std::function<void()> stay) {
+    if (Uses.askToQuit) Uses.askToQuit(std::move(stay));
 }
 
 void SceneBase::AddPopUp(IPopUpBase& popupbase) {

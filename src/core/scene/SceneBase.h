@@ -19,7 +19,8 @@ public:
     struct Services {
         /// A loading block or a fade is up, so the back key is ignored.
         std::function<bool()> isBusy;
-        std::function<void()> askToQuit;
+        /// Asks whether to quit; `stay`, which may be empty, runs when the player stays.
+        std::function<void(std::function<void()> stay)> askToQuit;
         std::function<void()> clearMessageBox;
         std::function<void(SceneBase&)> subscribeToPackets;
     };
@@ -68,6 +69,8 @@ protected:
     virtual void OnApplicationPause(bool /*pause*/) {}
     /// The back key with no pop-up open.
     virtual void EscapeInput();
+    /// The quit question; `stay` runs when the player cancels it.
+    static void AskToQuit(std::function<void()> stay);
 
 private:
     std::string _sceneName;

@@ -67,19 +67,23 @@ Routine SceneControllManager::LoadAsync(SceneType sceneType, LoadMode mode) {
     if (!operation) co_return;
     operation->mayActivate = false;
     // The pictures sent ahead of the next scene are let finish first, so that its first frames do not stall; but
-    // not while no frame is drawn, and not once this many waits have passed without one arriving.
-    constexpr int MostWaitsForAPicture = 30;
+    // not while no frame is drawn, not once this many waits have passed without one arriving, and not for more waits
+    // than the ceiling once the scene is ready, however steadily they arrive.
+    constexpr int MostWaitsForAPicture = 30, MostWaitsOnceReady = 50;
     // The Loading scene draws little, so its frames send more.
     const PictureLoader::Hurry hurry;
-    int waitsForAPicture = 0;
+    int waitsForAPicture = 0, waitsOnceReady = 0;
     size_t rounds = PictureLoader::Rounds(), sent = PictureLoader::Sent();
     while (true) {
         const bool isDrawn = PictureLoader::Rounds() != rounds;
         waitsForAPicture = PictureLoader::Sent() != sent ? 0 : waitsForAPicture + 1;
         rounds = PictureLoader::Rounds();
         sent = PictureLoader::Sent();
-        const bool picturesMove = PictureLoader::Waiting() > 0 && isDrawn && waitsForAPicture <= MostWaitsForAPicture;
-        if (operation->progress >= 0.9f && !picturesMove) operation->mayActivate = true;
+        const bool isReady = operation->progress >= 0.9f;
+        const bool picturesMove = PictureLoader::Waiting() > 0 && isDrawn && waitsForAPicture <= MostWaitsForAPicture &&
+                                  waitsOnceReady < MostWaitsOnceReady;
+        if (isReady && !picturesMove) operation->mayActivate = true;
+        waitsOnceReady += isReady ? 1 : 0;
         if (auto* root = Entry(_progressList, GetSceneName(_prevSceneType)))
             root->NextSceneProgress(operation->mayActivate ? 1 : operation->progress);
         if (operation->isDone) break;

@@ -34,9 +34,9 @@ void KeepAside(const std::filesystem::path& file, std::string_view reason, Keep 
     }
     keep == Keep::Moved ? std::filesystem::rename(file, name, error)
                         : void(std::filesystem::copy_file(file, name, error));
-    Engine::Console::Warning(fmt::format("{} {}: {}. {}", file.string(),
-                                         keep == Keep::Moved ? "is not used" : "is read in part", reason,
-                                         error ? "It cannot be kept: " + error.message() : "It is kept as " + name));
+    Engine::Console::Warning(fmt::format(
+        "{} {}: {}. {}", file.string(), keep == Keep::Moved ? "is not used" : "is read in part and written anew",
+        reason, error ? "It cannot be kept: " + error.message() : "It is kept as " + name));
 }
 
 }  // namespace
@@ -54,10 +54,10 @@ void OffLineDataUtility::SaveValue(std::string_view dataPath, const Engine::Valu
     Saved.Raise(std::string(dataPath), error.empty());
 }
 
-bool OffLineDataUtility::LoadValue(std::string_view dataPath,
-                                   const std::function<void(const Engine::Value&, const Engine::ReadContext&)>& read) {
+OffLineDataUtility::Reading OffLineDataUtility::LoadValue(
+    std::string_view dataPath, const std::function<void(const Engine::Value&, const Engine::ReadContext&)>& read) {
     const std::filesystem::path file = FullPath(dataPath);
-    if (!Platform::Files::Exists(file)) return false;
+    if (!Platform::Files::Exists(file)) return Reading::Nothing;
     std::vector<std::string> skipped;
     Engine::ReadContext context;
     context.skipUnreadable = [&](const Engine::DataError& error) { skipped.emplace_back(error.what()); };
@@ -66,10 +66,12 @@ bool OffLineDataUtility::LoadValue(std::string_view dataPath,
     } catch (const Engine::DataError& error) {
         KeepAside(file, error.what(), Keep::Moved);
         KeptAside.Raise(std::string(dataPath));
-        return false;
+        return Reading::Nothing;
     }
-    if (!skipped.empty()) KeepAside(file, fmt::format("{}", fmt::join(skipped, "; ")), Keep::Copied);
-    return true;
+    if (skipped.empty()) return Reading::Whole;
+    KeepAside(file, fmt::format("{}", fmt::join(skipped, "; ")), Keep::Copied);
+    KeptAside.Raise(std::string(dataPath));
+    return Reading::InPart;
 }
 
 }  // namespace Lumo

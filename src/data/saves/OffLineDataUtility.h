@@ -22,14 +22,17 @@ public:
 
     /// Nothing when there is no file. One that cannot be read back gives nothing too, and is kept beside itself as
     /// "<name>.unreadable". Fields that the file lacks, or holds in a form that cannot be read, keep a new record's
-    /// values; for the latter a copy of the file is kept in the same way.
+    /// values. For the latter a copy of the file is kept in the same way, and the file is written anew with what was
+    /// read, so that the next start reads it whole and keeps nothing more aside.
     template <class Record>
     static std::optional<Record> LoadData(std::string_view dataPath) {
         Record record;
         const auto read = [&](const Engine::Value& json, const Engine::ReadContext& context) {
             Engine::Read(record, json, context);
         };
-        if (!LoadValue(dataPath, read)) return std::nullopt;
+        const Reading reading = LoadValue(dataPath, read);
+        if (reading == Reading::Nothing) return std::nullopt;
+        if (reading == Reading::InPart) SaveData(dataPath, record);
         return record;
     }
 
@@ -38,14 +41,16 @@ public:
     /// Raised after each save with its `dataPath`: whether the file now holds the record. A refused save keeps the
     /// record in memory only, which the player has to know.
     static inline Engine::Event<const std::string&, bool> Saved;
-    /// Raised with its `dataPath` when a file could not be read at all and was kept aside, so that its record starts
-    /// afresh: the player has to be told why the progress is gone.
+    /// Raised with its `dataPath` when a file could not be read, at all or in part, and was kept aside, so that its
+    /// record starts afresh in what was lost: the player has to be told why that progress is gone.
     static inline Engine::Event<const std::string&> KeptAside;
 
 private:
+    enum class Reading { Nothing, Whole, InPart };
+
     static void SaveValue(std::string_view dataPath, const Engine::Value& json);
-    static bool LoadValue(std::string_view dataPath,
-                          const std::function<void(const Engine::Value&, const Engine::ReadContext&)>& read);
+    static Reading LoadValue(std::string_view dataPath,
+                             const std::function<void(const Engine::Value&, const Engine::ReadContext&)>& read);
 };
 
 }  // namespace Lumo

@@ -71,10 +71,11 @@ public:
 
     /// Replaces the remote preference table. `timeOut` is in seconds of real time.
     Routine PreferenceDataLoad(TextCallback errorCallback, float timeOut);
-    /// Fetches the manifest and the size list, unless both are here. Reports each one that is then missing.
-    Routine ManifestFileInfoDownLoad(TextCallback errorCallback);
+    /// Fetches the manifest and the size list, unless both are here. Reports each one that is then missing. Each of
+    /// the two is given up after `timeOut` seconds of real time; 0 waits as long as data keeps coming.
+    Routine ManifestFileInfoDownLoad(TextCallback errorCallback, float timeOut = 0);
     /// The fetch itself; `bundleName` is the manifest's file.
-    Routine ManifestFileInfoDownLoad(std::string bundleName);
+    Routine ManifestFileInfoDownLoad(std::string bundleName, float timeOut);
     /// Ends at the first failure, without `doneCallback`. Counts start at 1.
     Routine BundleDownLoad(Names downList, ProgressCallback downloadCallback, TextCallback errorCallback,
                            Done doneCallback);
@@ -165,6 +166,8 @@ private:
     /// Whether the manifest's version of the bundle is in the cache. Needs a manifest.
     bool IsCurrent(const std::string& bundleName) const;
     Routine FetchTable(std::string fileName, float timeOut, TextCallback parse, TextCallback errorCallback);
+    /// Fetches a file of the login into `answer`, which is done afterwards. A failure is logged.
+    Routine FetchList(std::string fileName, float timeOut, std::shared_ptr<Platform::WebResponse> answer);
 
     bool PrepareDefaultDownload();
     Routine DownloadBySize(ProgressCallback downloadCallback, TextCallback downloadFileDoneCallback,

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <limits>
+
 #include "core/CommonUtility.h"
 #include "core/GameManager.h"
 #include "core/NetworkReachabilityState.h"
@@ -57,31 +61,39 @@ Routine AssetBundleManager::PreferenceDataLoad(TextCallback errorCallback, float
     return FetchTable(_preferenceDataFileName, timeOut, PreferenceDataUtility::Load, std::move(errorCallback));
 }
 
-Routine AssetBundleManager::ManifestFileInfoDownLoad(TextCallback errorCallback) {
+Routine AssetBundleManager::ManifestFileInfoDownLoad(TextCallback errorCallback, float timeOut) {
     if (_manifestDownloadDone && _filesizeInfoDownloadDone) co_return;
     _manifestFileInfoRoutine =
-        CommonUtility::StartRoutine(ManifestFileInfoDownLoad(AssetBundleUtility::GetPlatformName()));
+        CommonUtility::StartRoutine(ManifestFileInfoDownLoad(AssetBundleUtility::GetPlatformName(), timeOut));
     while (_manifestFileInfoRoutine.IsRunning()) co_await Wait::NextFrame();
 
     if (!_assetBundleManifest) Call(errorCallback, NoManifest);
     if (!_filesizeInfoDownloadDone) Call(errorCallback, "FilesizeInfo Download Fail");
 }
 
-Routine AssetBundleManager::ManifestFileInfoDownLoad(std::string bundleName) {
+Routine AssetBundleManager::FetchList(std::string fileName, float timeOut,
+                                      std::shared_ptr<Platform::WebResponse> answer) {
+    const double deadline = timeOut > 0 ? RealSeconds() + timeOut : std::numeric_limits<double>::infinity();
+    const Response response = Send({.url = AddressOf(fileName), .sizeLimit = AssetBundleInfo::ListSizeLimit});
+    while (!response->done && RealSeconds() <= deadline) co_await Wait::NextFrame();
+    *answer = response->done ? *response : Platform::WebResponse{.done = true, .error = "Time Out"};
+    if (!answer->error.empty()) Console::Warning(fmt::format("{} could not be fetched: {}", fileName, answer->error));
+}
+
+Routine AssetBundleManager::ManifestFileInfoDownLoad(std::string bundleName, float timeOut) {
     _assetBundleManifest = nullptr;
     _manifestDownloadDone = _filesizeInfoDownloadDone = false;
 
-    const Response manifest = Send({.url = AddressOf(bundleName), .sizeLimit = AssetBundleInfo::ListSizeLimit});
-    while (!manifest->done) co_await Wait::NextFrame();
+    const auto manifest = std::make_shared<Platform::WebResponse>();
+    co_await FetchList(bundleName, timeOut, manifest);
     if (!manifest->error.empty()) co_return;
     if (const std::shared_ptr<Bundle> bundle = Bundle::FromMemory(manifest->body)) {
         _assetBundleManifest = bundle->Load<BundleManifest>(BundleManifest::AssetName);
         _manifestDownloadDone = _assetBundleManifest != nullptr;
     }
 
-    const Response sizes =
-        Send({.url = AddressOf(AssetBundleInfo::SizeFileName), .sizeLimit = AssetBundleInfo::ListSizeLimit});
-    while (!sizes->done) co_await Wait::NextFrame();
+    const auto sizes = std::make_shared<Platform::WebResponse>();
+    co_await FetchList(AssetBundleInfo::SizeFileName, timeOut, sizes);
     // A list that does not parse is not stored, and counts as not fetched.
     if (!sizes->error.empty() || !_bundleInfo.StoreBundleSizeFile(sizes->body)) co_return;
     _filesizeInfoDownloadDone = _manifestLoaded = true;

@@ -55,13 +55,19 @@ void LoadBundleCSVData() {
     }
 }
 
-/// The part of the whole that has arrived once `done` bundles of these sizes have, and `rate` of the next. Without a
-/// known size every bundle weighs the same.
+/// The part of the whole that has arrived once `done` bundles of these sizes have, and `rate` of the next. A bundle of
+/// no known size weighs as much as the known ones on average; without any, every bundle weighs the same.
 float PartArrived(const std::vector<int64_t>& sizes, int done, float rate) {
-    const bool isSized = std::any_of(sizes.begin(), sizes.end(), [](int64_t size) { return size > 0; });
+    double known = 0;
+    int sized = 0;
+    for (const int64_t size : sizes) {
+        known += static_cast<double>(std::max<int64_t>(size, 0));
+        sized += size > 0 ? 1 : 0;
+    }
+    const double unknownWeight = sized > 0 ? known / sized : 1.0;
     double arrived = 0, total = 0;
     for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
-        const double weight = isSized ? static_cast<double>(sizes[i]) : 1.0;
+        const double weight = sizes[i] > 0 ? static_cast<double>(sizes[i]) : unknownWeight;
         arrived += weight * (i < done ? 1.0 : i == done ? rate : 0.0);
         total += weight;
     }
@@ -124,7 +130,7 @@ Routine LoginManager::LoginProcess(float delayTime) {
     // The step is left undone only by a version that may not go on.
     if (!_preferenceDataLoadProcessDone) co_return StopLogin();
     if (!_bundleProcessDone) {
-        co_await AssetBundleManager::Instance().ManifestFileInfoDownLoad(ErrorCallback());
+        co_await AssetBundleManager::Instance().ManifestFileInfoDownLoad(ErrorCallback(), LOGIN_TIMEOUT);
         co_await DefaultResourceDownload();
     }
     LoadCachedCSVData();
@@ -232,9 +238,11 @@ Routine LoginManager::ResourceDownload(Names bundles) {
         _downloadedPart = PartArrived(sizes, current - 1, rate);
         OnProgress.Raise(current, max, rate, file);
     };
+    // The player agreed to this download and may be waiting for it, so its failure is told.
     const AssetBundleManager::TextCallback fail = [this](const std::string& error) {
         OnDownloadError.Raise();
         ErrorMsgProcess(error);
+        MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("INTRO_DOWNLOAD_FAILED"));
     };
     const AssetBundleManager::Done done = [this, count] {
         _downloadedPart = 1;
@@ -278,7 +286,8 @@ std::function<void(const std::string&)> LoginManager::ErrorCallback() {
     return [this](const std::string& error) { ErrorMsgProcess(error); };
 }
 
-void LoginManager::ErrorMsgProcess(const std::string&) {
+void LoginManager::ErrorMsgProcess(const std::string& errorMsg) {
+    Console::Warning("The game goes on offline, for the content server failed: " + errorMsg);
     // The player may start at once, so the tables that the cache holds serve from now on.
     LoadCachedCSVData();
     _nonBundle = _isOfflineMode = _validGameStart = true;

@@ -24,7 +24,8 @@ public:
         std::function<void(std::function<void()> confirm)> OpenVersionUpdate;
     };
 
-    /// In seconds, for the preference table.
+    /// In seconds of real time, for each fetch before the download question: the preference table, the manifest and
+    /// the size list. A server that trickles is given up after it as one that is silent.
     static constexpr float LOGIN_TIMEOUT = 15;
 
     static LoginManager& Instance();
@@ -50,11 +51,12 @@ public:
     bool IsLoginProcessIng() const { return _loginProcessIng; }
     /// A saved guest signed in.
     bool CheckConflict() const { return _checkConflict; }
-    /// How much of the running download has arrived, from 0 to 1: weighed by the bundles' sizes, or by their count
-    /// while the size list knows none of them.
+    /// How much of the running download has arrived, from 0 to 1: weighed by the bundles' sizes, a bundle that the
+    /// size list leaves out by the mean of the others, or by their count while it knows none of them. Every view of
+    /// the download shows this one measure.
     float DownloadedPart() const { return _downloadedPart; }
 
-    /// The reaction to every failed fetch. The text is neither shown nor kept.
+    /// The reaction to every failed fetch. The text is logged, and not shown.
     void ErrorMsgProcess(const std::string& errorMsg);
     void LoadingMessage(const std::string& msg, bool languageKey);
     /// Asks whether to quit; cancelling asks the download question again.

@@ -16,9 +16,9 @@ DESCRIBE(BundleDownloadUI, CommonBehaviour) {
 void BundleDownloadUI::OnStarted() {
     LoginManager& login = LoginManager::Instance();
     login.OnDownloadStart.Add(this, [this] { OnDownloadStart(); });
-    // The login counts the bundle on its way from 1; here the count is of those behind it.
-    login.OnProgress.Add(this, [this](int current, int max, float rate, const std::string& file) {
-        OnDownloadProgress(current - 1, max, rate, file);
+    // The login's own measure of the whole, which the gauge shows too, passed as the one bundle of one on its way.
+    login.OnProgress.Add(this, [this](int, int, float, const std::string& file) {
+        OnDownloadProgress(0, 1, LoginManager::Instance().DownloadedPart(), file);
     });
     login.OnDownloadCompleted.Add(this, [this] { OnDownloadCompleted(); });
     login.OnDownloadError.Add(this, [this] { OnDownloadError(); });

@@ -10,7 +10,7 @@ class Tween;
 namespace Lumo {
 
 /// A spinning icon with a percentage that follows the login's download on every screen where no gauge
-/// (`ProgressUI`) shows it.
+/// (`ProgressUI`) shows it, by the same measure as the gauge, so that the figure goes on where the gauge left it.
 class BundleDownloadUI : public PersistentSingleton<BundleDownloadUI> {
 public:
     void OnDownloadStart();

@@ -8,6 +8,7 @@
 #include "platform/desktop/CurlWeb.h"
 #include "platform/desktop/FileAnalytics.h"
 #include "platform/desktop/FolderGallery.h"
+#include "platform/desktop/Heap.h"
 #include "platform/desktop/HouseAdvertising.h"
 #include "platform/desktop/LocalGameServices.h"
 #include "platform/desktop/LockedFolder.h"
@@ -53,6 +54,7 @@ std::string SystemLanguage(const Config& config) {
 }  // namespace
 
 DesktopDevice::DesktopDevice(Config configuration, const Options& options) : Device(std::move(configuration)) {
+    GiveBackLargeBlocks();
     language = SystemLanguage(config);
     clock = std::make_unique<SystemClock>();
     dataFolder = std::make_unique<LockedFolder>(options.dataFolder.empty() ? DefaultDataFolder(options.name)
@@ -71,12 +73,13 @@ DesktopDevice::DesktopDevice(Config configuration, const Options& options) : Dev
 
     const auto portal = std::make_shared<Portal>(mailbox);
     picker = std::make_unique<PortalPicker>(portal);
-    launcher = std::make_unique<PortalLauncher>(portal, galleryRoot);
+    auto portalLauncher = std::make_unique<PortalLauncher>(portal, galleryRoot);
+    PortalLauncher* opener = portalLauncher.get();
+    launcher = std::move(portalLauncher);
     notifications = std::make_unique<StoredNotifications>(*clock, data / "notifications.json",
                                                           std::bind_front(&Portal::Notify, portal));
-    gameServices = std::make_unique<LocalGameServices>(
-        mailbox, data / "GameServices",
-        std::bind_front(&PortalLauncher::OpenFile, PortalLauncher(portal, galleryRoot)));
+    gameServices = std::make_unique<LocalGameServices>(mailbox, data / "GameServices",
+                                                       [opener](const fs::path& file) { opener->OpenFile(file); });
 }
 
 }  // namespace Platform

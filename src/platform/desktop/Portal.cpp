@@ -21,15 +21,27 @@ bool IsCancelled(const GError* error) {
     return g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
 }
 
+bool IsNoPortal(const GError* error) {
+    return g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN) ||
+           g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NAME_HAS_NO_OWNER);
+}
+
+/// Nothing could take the request: there is no portal, or one without that part.
+bool IsUnavailable(const GError* error) {
+    return IsNoPortal(error) || g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_INTERFACE) ||
+           g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_METHOD);
+}
+
 ErrorText Describe(const GError* error) {
-    return g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN) ? NoPortal : error->message;
+    return IsNoPortal(error) ? NoPortal : error->message;
 }
 
 PicturePicker::Result ReadChoice(XdpPortal* portal, GAsyncResult* result) {
     g_autoptr(GError) error = nullptr;
     g_autoptr(GVariant) choice = xdp_portal_open_file_finish(portal, result, &error);
     if (IsCancelled(error)) return {};
-    if (error) return {.outcome = Outcome::Failed, .error = Describe(error)};
+    if (error)
+        return {.outcome = IsUnavailable(error) ? Outcome::Unavailable : Outcome::Failed, .error = Describe(error)};
 
     g_autofree const char** uris = nullptr;
     if (!choice || !g_variant_lookup(choice, "uris", "^a&s", &uris) || !uris[0]) return {};
@@ -98,7 +110,7 @@ void Portal::AwaitReplies() {
 
 void Portal::ChoosePicture(std::function<void(PicturePicker::Result)> answer) {
     if (!Connect()) {
-        return _mailbox.Answer(answer, PicturePicker::Result{.outcome = Outcome::Failed, .error = NoPortal});
+        return _mailbox.Answer(answer, PicturePicker::Result{.outcome = Outcome::Unavailable, .error = NoPortal});
     }
     GVariant* filters = g_variant_new_parsed("[('PNG, JPEG', [(@u 1, 'image/png'), (@u 1, 'image/jpeg')])]");
     xdp_portal_open_file(
@@ -110,12 +122,12 @@ void Portal::ChoosePicture(std::function<void(PicturePicker::Result)> answer) {
     AwaitReplies();
 }
 
-void Portal::Open(const std::string& uri, bool ask, std::function<void(ErrorText)> failed) {
-    if (!Connect()) return _mailbox.Answer(failed, NoPortal);
+void Portal::Open(const std::string& uri, bool ask, std::function<void(ErrorText, bool isUnavailable)> failed) {
+    if (!Connect()) return _mailbox.Answer(failed, NoPortal, true);
     void* request = _connection->Expect([this, failed = std::move(failed)](XdpPortal* portal, GAsyncResult* result) {
         g_autoptr(GError) error = nullptr;
         xdp_portal_open_uri_finish(portal, result, &error);
-        if (error && !IsCancelled(error)) _mailbox.Answer(failed, Describe(error));
+        if (error && !IsCancelled(error)) _mailbox.Answer(failed, Describe(error), IsUnavailable(error));
     });
     g_autofree char* validUri = g_utf8_make_valid(uri.c_str(), -1);
     xdp_portal_open_uri(_connection->portal, nullptr, validUri, ask ? XDP_OPEN_URI_FLAG_ASK : XDP_OPEN_URI_FLAG_NONE,
@@ -142,30 +154,32 @@ void Portal::Notify(const std::string& id, const std::string& title, const std::
 void PortalPicker::Pick(bool cropSquare, std::function<void(const Result&)> answer) {
     _portal->ChoosePicture([=](Result result) {
         result.needsCrop = cropSquare;
-        if (result.outcome == Outcome::Failed) result.error = "Cannot choose a picture: " + result.error;
+        if (!result.error.empty()) result.error = "Cannot choose a picture: " + result.error;
         answer(result);
     });
 }
 
 void PortalLauncher::Share(const Sharing& sharing, Failed failed) {
-    Open(FileUri(sharing.file), true, std::move(failed));
+    Open(FileUri(sharing.file), true, Missing::ShareSheet, std::move(failed));
 }
 
 void PortalLauncher::OpenSettingsPage(Failed failed) {
-    Open(FileUri(_galleryRoot), false, std::move(failed));
+    Open(FileUri(_galleryRoot), false, Missing::SettingsPage, std::move(failed));
 }
 
 void PortalLauncher::OpenFile(const std::filesystem::path& file) {
-    Open(FileUri(file), false, {});
+    Open(FileUri(file), false, Missing::Link, {});
 }
 
 void PortalLauncher::OpenCheckedLink(const std::string& url, Failed failed) {
-    Open(url, false, std::move(failed));
+    Open(url, false, Missing::Link, std::move(failed));
 }
 
-void PortalLauncher::Open(const std::string& uri, bool ask, Failed failed) {
-    _portal->Open(uri, ask, [uri, failed = std::move(failed)](const ErrorText& error) {
-        Report(failed, "Cannot open " + uri + ": " + error);
+void PortalLauncher::Open(const std::string& uri, bool ask, Missing what, Failed failed) {
+    // The launcher outlives every answer: the device delivers them while it has its services.
+    _portal->Open(uri, ask, [this, uri, what, failed = std::move(failed)](const ErrorText& error, bool isUnavailable) {
+        const ErrorText line = "Cannot open " + uri + ": " + error;
+        isUnavailable ? ReportMissing(what, failed, line) : Report(failed, line);
     });
 }
 

@@ -18,8 +18,8 @@ public:
     ~Portal();
 
     void ChoosePicture(std::function<void(PicturePicker::Result)> answer);
-    /// With `ask` the player chooses the application.
-    void Open(const std::string& uri, bool ask, std::function<void(ErrorText)> failed);
+    /// With `ask` the player chooses the application. `failed` also learns whether nothing could take the request.
+    void Open(const std::string& uri, bool ask, std::function<void(ErrorText, bool isUnavailable)> failed);
     void Notify(const std::string& id, const std::string& title, const std::string& message);
 
 private:
@@ -57,7 +57,8 @@ public:
 
 private:
     void OpenCheckedLink(const std::string& url, Failed failed) override;
-    void Open(const std::string& uri, bool ask, Failed failed);
+    /// `what` is what the player is told is missing when there is no portal.
+    void Open(const std::string& uri, bool ask, Missing what, Failed failed);
 
     std::shared_ptr<Portal> _portal;
     std::filesystem::path _galleryRoot;

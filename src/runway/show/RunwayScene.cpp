@@ -35,6 +35,12 @@ void RunwayScene::OnFrame() {
     if (InGameBgm) InGameBgm->Value()->SetPitch(Time::Scale());
 }
 
+void RunwayScene::EscapeInput() {
+    const float scale = Time::Scale();
+    Time::SetScale(0);
+    AskToQuit([scale] { Time::SetScale(scale); });
+}
+
 Routine RunwayScene::InitContentScene() {
     RunwayGameModeController& show = *RunwayGameModeController::Instance();
     if (!show.CreateAvatar()) {

@@ -17,6 +17,9 @@ protected:
     void OnStarted() override;
     /// The music stands still with the show, so that the notes stay on its beat after a pause.
     void OnFrame() override;
+    /// The show stands still under the quit question, as under the pause pop-up, and goes on where it was when the
+    /// player stays.
+    void EscapeInput() override;
     void OnDestroyed() override;
 
 private:

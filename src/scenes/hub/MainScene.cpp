@@ -5,20 +5,25 @@
 #include "avatar/MainSceneAvatarController.h"
 #include "avatar/characters/CharacterSoltScrollController.h"
 #include "avatar/dress_room/DressRoomMenuScene.h"
+#include "avatar/rig/AvatarManager.h"
 #include "data/TimeUtility.h"
 #include "data/saves/OffLineDataManager.h"
 #include "data/settings/OptionDataManager.h"
 #include "data/tables/CSVDataManager.h"
 #include "data/tables/ShowLookups.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Scenes.h"
 #include "runway/ContentsDataManager.h"
 #include "scenes/LocalNotificationUtility.h"
 #include "scenes/hub/BottomMenuContoller.h"
 #include "scenes/hub/MainMenuScene.h"
 #include "scenes/hub/MainMenuScrollController.h"
+#include "scenes/shows/ContentsMenuScene.h"
+#include "studio/page/PhotoStudioMenuScene.h"
 #include "ui/hub/BackgroundPatten.h"
 #include "ui/messages/FadeInOut.h"
 #include "unlocks/store/PackageItemUtility.h"
+#include "unlocks/store/ShopSceneMenu.h"
 
 namespace Lumo {
 namespace {
@@ -49,9 +54,55 @@ bool PackageMarksAnyFrom(PurchasePartsType first, PurchasePartsType last) {
     return false;
 }
 
+/// The class of each page, by `MainType`.
+const TypeInfo& PageClass(MainType page) {
+    switch (page) {
+        case MainType::Shop: return ShopSceneMenu::StaticType();
+        case MainType::DressRoom: return DressRoomMenuScene::StaticType();
+        case MainType::Main: return MainMenuScene::StaticType();
+        case MainType::Runway: return ContentsMenuScene::StaticType();
+        case MainType::Deco: return PhotoStudioMenuScene::StaticType();
+    }
+    return MainMenuScene::StaticType();
+}
+
+/// The names of the nodes that hold a page of one of these classes.
+std::vector<std::string> NodesOfPages(const Template& hub, const std::vector<std::string_view>& classes) {
+    std::vector<std::string> names;
+    const auto visit = [&](const Value& node, auto& self) -> void {
+        const Value* name = node.Find("name");
+        for (const Value& item : node.Items()) {
+            if (item.Key() == "children") {
+                for (const Value& child : item.Items()) self(child, self);
+            } else if (name && name->IsText() && std::ranges::count(classes, item.Key())) {
+                names.push_back(name->AsText());
+            }
+        }
+    };
+    for (const Value& root : hub.Nodes().Items()) visit(root, visit);
+    return names;
+}
+
 }  // namespace
 
 DESCRIBE(MainScene, SceneBase) {}
+
+bool MainScene::GoesOnToTheShows() {
+    const auto handOff = ContentsDataManager::Instance();
+    return handOff && handOff->IsAddFan();
+}
+
+MainScene::FirstScreen MainScene::FirstScreenOf(const Template& hub) {
+    std::vector<std::string_view> later;
+    for (const MainType page : {MainType::Shop, MainType::DressRoom, MainType::Runway, MainType::Deco})
+        if (page != MainType::Runway || !GoesOnToTheShows()) later.push_back(PageClass(page).name);
+    FirstScreen first{.laterPages = NodesOfPages(hub, later)};
+    const Gender gender = MainSceneAvatarController::StoredGender();
+    first.outfit = MainMenuScene::LookOnArrival(gender).PartsList;
+    if (const auto rigs = AvatarManager::Instance(); first.outfit.empty() && rigs)
+        first.outfit = rigs->DefaultOutfit(gender);
+    return first;
+}
 
 void MainScene::OnStarted() {
     SceneBase::OnStarted();
@@ -74,7 +125,7 @@ Routine MainScene::InItMinScene() {
     PushProcess();
 
     MainMenuScrollController::Instance()->Init();
-    if (ContentsDataManager::Instance()->IsAddFan()) {
+    if (GoesOnToTheShows()) {
         co_await Wait::NextFrame();
         MainMenuScrollController::Instance()->LoadTable(static_cast<int>(MainType::Runway));
     }

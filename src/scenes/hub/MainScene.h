@@ -1,6 +1,13 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/scene/SceneBase.h"
+
+namespace Engine {
+class Template;
+}
 
 namespace Lumo {
 
@@ -8,6 +15,17 @@ namespace Lumo {
 class MainScene : public SceneBase {
 public:
     MainScene() : SceneBase("Main", SceneType::Main) {}
+
+    /// What an entry shows first, so that its pictures can be sent ahead of it.
+    struct FirstScreen {
+        /// The names of the nodes of the pages that it does not show.
+        std::vector<std::string> laterPages;
+        /// What the doll wears.
+        std::vector<int> outfit;
+    };
+    /// The first screen of an entry made now from the hub's nodes: the Main page, and the show list after a show
+    /// that won fans; the doll in her look, or else in her figure's defaults.
+    static FirstScreen FirstScreenOf(const Template& hub);
 
     /// The badges of the bar's tabs. They are worked out once for each entry.
     static bool CheckStoreNewMark();
@@ -23,6 +41,8 @@ protected:
     void EscapeInput() override;
 
 private:
+    /// After a show that won fans the hub goes on to the show list at once.
+    static bool GoesOnToTheShows();
     Routine InItMinScene();
     /// Gives the gender that is played its first character, if it has none.
     Routine DefaultCharacterSetting();

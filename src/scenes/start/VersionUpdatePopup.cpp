@@ -16,7 +16,7 @@ void VersionUpdatePopup::OpenPop(std::function<void()> confirm) {
 
 void VersionUpdatePopup::ClosePopUp(bool isUnconditional) {
     if (isUnconditional) return ClosePop();
-    if (SceneBase::Uses.askToQuit) SceneBase::Uses.askToQuit();
+    if (SceneBase::Uses.askToQuit) SceneBase::Uses.askToQuit({});
 }
 
 void VersionUpdatePopup::OnClickConfirm() {

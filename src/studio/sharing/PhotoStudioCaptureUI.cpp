@@ -3,12 +3,17 @@
 #include "delivery/analytics/AnalyticsEventLog.h"
 #include "engine/reflect/Describe.h"
 #include "platform/Device.h"
+#include "studio/page/PhotoStudioMenuScene.h"
 #include "studio/sharing/ShareUtility.h"
 
 namespace Lumo {
 
-DESCRIBE(PhotoStudioCaptureUI, CommonBehaviour) {
+DESCRIBE(PhotoStudioCaptureUI, PopUp) {
     MEMBERS(OnClickCapture, OnClickShare, OnClickTwitter, OnClickInstagram);
+}
+
+void PhotoStudioCaptureUI::ClosePopUp(bool) {
+    if (const auto studio = PhotoStudioMenuScene::Instance()) studio->OnClickToggleMenuEnable();
 }
 
 void PhotoStudioCaptureUI::OnClickCapture() {

@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "ui/capture/TextureExtension.h"
+#include "ui/gallery/CommonNative.h"
 
 namespace Lumo {
 namespace {
@@ -42,6 +43,11 @@ void GalleryPickerController::OpenGallery(LoadTextureCallback loadTextureCallbac
         if (!self) return;
         if (result.outcome == Result::Outcome::Cancelled) return self->OnCancel();
         if (result.outcome == Result::Outcome::Failed) return self->OnError(result.error);
+        // No chooser opened, so no picture failed: the player hears why, and goes on as after a cancel.
+        if (result.outcome == Result::Outcome::Unavailable) {
+            CommonNative::TellMissing(Platform::Missing::FileChooser);
+            return self->OnCancel();
+        }
         self->_needsCrop = result.needsCrop;
         self->OnImageSelect(result.path);
     });

@@ -17,9 +17,9 @@ DESCRIBE(CommonUISystem, CommonBehaviour) {
 void CommonUISystem::ServeScenes() {
     SceneBase::Uses.isBusy = [] { return LoadingBlockUtility::IsLoading() || FadeInOut::IsAnyFading(); };
     SceneBase::Uses.clearMessageBox = MessageBoxUtility::MessageBoxClear;
-    SceneBase::Uses.askToQuit = [] {
-        MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("OPTION_LOG_OUT"),
-                                                   [] { Platform::Device::Current().Quit(); });
+    SceneBase::Uses.askToQuit = [](std::function<void()> stay) {
+        MessageBoxUtility::MessageBoxConfirmCancel(
+            LanguageUtility::GetDescription("OPTION_LOG_OUT"), [] { Platform::Device::Current().Quit(); }, stay, stay);
     };
 }
 

@@ -4,6 +4,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/graphics/Image.h"
 #include "studio/DecorationItemUtility.h"
 #include "tests/scenarios/FirstStart.h"
@@ -183,6 +184,32 @@ TEST_F(StudioStage, ItemsWithoutAPictureShowTheQuestionMark) {
 
     Background().SetBG(104, false);
     EXPECT_EQ(Background().BGItemIndex(), 0);
+}
+
+// A cell holds a small copy of its sticker's own sprite, and a stand-in no longer than the sticker is away.
+TEST_F(StudioStage, APickerCellCopiesItsOwnSpriteAndDropsTheStandInOnceTheStickerHasArrived) {
+    Play(ToStudio + Open(Tab::UI));
+    const int notDownloaded = 201;
+    const std::shared_ptr<Sprite> standIn = DecorationItemUtility::GetUIThumbnail(notDownloaded);
+    ASSERT_TRUE(standIn && standIn->texture);
+    EXPECT_EQ(standIn->name, "question mark_01");
+    // The cell's picture is 90 units wide; the question mark is cut from a sheet it shares with another.
+    const glm::ivec2 target = Texture::LargestTarget();
+    const float needed = 90 * std::max({target.x / 720.f, target.y / 1280.f, 1.f});
+    const auto texelsAcross = [](const Sprite& sprite, int width) {
+        return std::abs(sprite.uvUpperRight.x - sprite.uvLowerLeft.x) * static_cast<float>(width);
+    };
+    const std::shared_ptr<Sprite> questionMark = DecorationItemUtility::QuestionMark();
+    const float own = texelsAcross(*questionMark, questionMark->texture->Width());
+    EXPECT_GE(texelsAcross(*standIn, standIn->texture->HeldSize().x), std::min(own, needed) - 1);
+    EXPECT_LE(standIn->texture->HeldSize().x, std::ceil(needed));
+
+    // Its bundle arrives, while a cell still shows the stand-in; a built-in picture stands for it here.
+    auto& row = const_cast<DecorationItemCSVData&>(*DecorationItemUtility::GetDecorationItemInfo(notDownloaded));
+    row.IsDefaultResource = true;
+    row.ObjectFileFolder = "Stickers";
+    row.ObjectFileName = "bow";
+    EXPECT_EQ(DecorationItemUtility::GetUIThumbnail(notDownloaded)->name, "bow");
 }
 
 TEST_F(StudioStage, ResetAndEveryWayOutClearTheStage) {

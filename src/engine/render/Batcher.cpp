@@ -446,6 +446,8 @@ std::vector<DrawState> Batcher::States() {
         for (const std::vector<Kind>& kinds : choices) {
             add(texturesOf(count), true, DrawState::Stencil::Off, kinds);
             add(texturesOf(count) | Shader::PlainQuads, true, DrawState::Stencil::Off, kinds);
+            // A masked list of pictures with their names.
+            if (count == 2) add(texturesOf(count), true, DrawState::Stencil::Test, kinds);
         }
     }
     for (const bool blend : {true, false}) {

@@ -69,7 +69,7 @@ public:
     /// quads join them, blending, the stencil of masks, and the kinds of picture in the units, which stand in a fixed
     /// order of kinds so that any mix of pictures comes to one of few states. Each takes a first start tens of
     /// milliseconds to prepare, so the rare ones are left out: depth-tested quads, and mixes of several textures
-    /// that are opaque, masked or drawn into a render target.
+    /// that are opaque, of more than two in a mask, or drawn into a render target.
     static std::vector<DrawState> States();
 
 private:

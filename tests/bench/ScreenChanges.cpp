@@ -70,6 +70,15 @@ public:
         MeasureFrames(change, FramesOfAChange);
     }
 
+    /// Each target of a row in turn, `first` to `last`, named and found by putting the number into `name` and `target`,
+    /// with a third of a second of rest after each.
+    void MeasureEach(const std::string& name, const std::string& target, int first, int last) {
+        for (int number = first; number <= last; ++number) {
+            Measure(fmt::format(fmt::runtime(name), number), fmt::format(fmt::runtime(target), number));
+            Settle(20);
+        }
+    }
+
     /// Times `count` frames under the name `change`.
     void MeasureFrames(const std::string& change, int count) {
         double worst = 0, worstThread = 0;
@@ -146,15 +155,18 @@ double DressRoomCategories() {
     return Finish(changes);
 }
 
-double StudioTabs() {
+/// In the studio, after `opening`: each target of a row in turn, as a player tries them.
+double StudioInTurn(const std::string& opening, const std::string& name, const std::string& target, int first,
+                    int last) {
     Changes changes;
-    changes.Play("tap " + Page(4) + "\nuntil page Deco\n");
+    changes.Play("tap " + Page(4) + "\nuntil page Deco\n" + opening);
     changes.Settle();
-    for (int tab = 0; tab < 5; ++tab) {
-        changes.Measure(fmt::format("tab {}", tab), fmt::format("PhotoStudioMenuScrollItem.OnClickSelect({})", tab));
-        changes.Settle(20);
-    }
+    changes.MeasureEach(name, target, first, last);
     return Finish(changes);
+}
+
+double StudioTabs() {
+    return StudioInTurn("", "tab {}", "PhotoStudioMenuScrollItem.OnClickSelect({})", 0, 4);
 }
 
 /// The pop-ups of Home, and the language list of the options.
@@ -174,6 +186,12 @@ double HomePopUps() {
     changes.Settle(20);
     changes.Measure("the language list", "OptionPop.OnClickLanguagePop");
     return Finish(changes);
+}
+
+/// Each background of the studio's picker put on the stage, one after another.
+double PickedBackgrounds() {
+    return StudioInTurn("tap PhotoStudioMenuScrollItem.OnClickSelect(1)\n", "background {}",
+                        "PhotoStudioBgScrollItemUI.OnClickSelectItem#{}", 1, 6);
 }
 
 bool IsSceneActive(Lumo::SceneType scene) {
@@ -227,6 +245,7 @@ double PreparingAtTheStart() {
     return seconds;
 }
 
+// Each is measured as it is, on a shader cache of its own that starts empty, and on eight cores.
 const bool added =
     AddInEachCondition(
         {.name = "preparing the drawing states at the start", .measure = PreparingAtTheStart, .unit = "s"}) &&
@@ -235,6 +254,7 @@ const bool added =
     AddInEachCondition({"worst first frame of a studio tab", StudioTabs, 3, ReferenceFrame}) &&
     AddInEachCondition({"worst first frame of a pop-up of Home", HomePopUps, 3, ReferenceFrame}) &&
     AddInEachCondition({"worst of the first frames of a show", ShowStart, 3, ReferenceFrame}) &&
+    AddInEachCondition({"worst first frame of a picked background", PickedBackgrounds, 3, ReferenceFrame}) &&
     AddInEachCondition({"worst first frame of entering the hub", EnteringTheHub, 3, ReferenceFrame});
 
 }  // namespace

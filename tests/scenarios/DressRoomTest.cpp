@@ -1,9 +1,11 @@
 #include "avatar/catalogue/PartsUtility.h"
+#include "avatar/dress_room/DressRoomCategoryScrollController.h"
 #include "avatar/rig/PartsController.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/SpringChain.h"
 #include "engine/render/Texture.h"
 #include "engine/render/model/MeshRenderer.h"
+#include "engine/widgets/graphics/Text.h"
 #include "tests/scenarios/DressRoomScenario.h"
 #include "tests/scenarios/FirstStart.h"
 
@@ -207,6 +209,36 @@ TEST_F(DressRoomScenario, AnItemOfALaterDayComesFirstWithItsMarkAndNoOtherCellKe
     EXPECT_THAT(Marked("New"), ElementsAre());
     EXPECT_THAT(Marked("Selection"), ElementsAre(10201));
 }
+
+class CategoryCaptions : public DressRoomScenario, public testing::WithParamInterface<const char*> {};
+
+// Neighbouring captions read as two words, not one, in every language.
+TEST_P(CategoryCaptions, KeepAGapOfHalfALetterBetweenNeighbours) {
+    _options.device.settings["language"] = GetParam();
+    GoTo(MainType::DressRoom);
+    int pairs = 0;
+    for (const DressRoomCategoryScrollItem* row : World::Root().GetAllBelow<DressRoomCategoryScrollItem>()) {
+        std::optional<Rect> left;
+        for (const char* cell : {"Left", "Middle", "Right"}) {
+            Node& caption = *row->GetNode().Find(cell)->FindBelow("Caption");
+            if (!caption.IsActive()) continue;
+            Text& text = *caption.Get<Text>();
+            const Rect lines = text.Layout().bounds;
+            const Rect shown{caption.ToWorld({lines.x, lines.y, 0}).x, 0, lines.width * caption.WorldScale().x, 0};
+            if (left) {
+                SCOPED_TRACE(text.GetText());
+                EXPECT_GE(shown.x - left->Max().x, text.Layout().size * caption.WorldScale().x / 2);
+                ++pairs;
+            }
+            left = shown;
+        }
+    }
+    EXPECT_GE(pairs, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CategoryCaptions,
+                         testing::Values("ko_KR", "en_US", "ja_JP", "id_ID", "zh_CN", "zh_TW", "pt_BR", "es_ES",
+                                         "ru_RU", "th_TH", "fr_FR", "de_DE", "it_IT", "tr_TR", "vi_VN"));
 
 }  // namespace
 }  // namespace Lumo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/WidgetRect.h"
@@ -49,6 +51,24 @@ protected:
             }
         }
         return all;
+    }
+
+    /// Once for each way of going on: 5.6 s into the show, `hold` stops it; for `seconds` nothing moves and no note is
+    /// judged, and `whileHeld` looks at it then; the way of going on lets it move again, and `afterwards` looks again.
+    void ExpectHeldUntilItGoesOn(const std::string& hold, std::initializer_list<const char*> waysOn, double seconds,
+                                 const std::function<void()>& whileHeld, const std::function<void()>& afterwards) {
+        for (const char* goOn : waysOn) {
+            Play("wait 5.6\n" + hold + "\nwait 0.1");
+            const std::vector<float> before = Places();
+            const size_t judged = Lanes().ResultList().size();
+            Play(fmt::format("wait {}", seconds));
+            EXPECT_EQ(Places(), before);
+            EXPECT_EQ(Lanes().ResultList().size(), judged);
+            whileHeld();
+            Play(std::string(goOn) + "\nwait 0.3");
+            EXPECT_NE(Places(), before);
+            afterwards();
+        }
     }
 
     /// The notes that can be seen, and have risen to `height` at least.

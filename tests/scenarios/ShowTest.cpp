@@ -259,19 +259,10 @@ TEST_F(ShowScenario, ANoteThatWasJudgedDoesNotFreezeTheGuide) {
 TEST_F(ShowScenario, PauseFreezesEverythingAndHomeEarnsNothing) {
     EnterAsRegular();
     StartFreeShow();
-    const auto places = Places;
-    for (const char* resume : {"tap RunwayPausePop.OnClickUnPause", "back"}) {
-        Play("wait 5.6\ntap RunwayGameModeUI.OnClickPause\nuntil popup RunwayPausePop\nwait 0.1");
-        const std::vector<float> before = places();
-        const size_t judged = Lanes().ResultList().size();
-        Play("wait 30");
-        EXPECT_EQ(places(), before);
-        EXPECT_EQ(Lanes().ResultList().size(), judged);
-        EXPECT_EQ(ShowMusic().Pitch(), 0) << "the music waits with the notes";
-        Play(std::string(resume) + "\nwait 0.3");
-        EXPECT_NE(places(), before);
-        EXPECT_EQ(ShowMusic().Pitch(), 1);
-    }
+    ExpectHeldUntilItGoesOn(
+        "tap RunwayGameModeUI.OnClickPause\nuntil popup RunwayPausePop", {"tap RunwayPausePop.OnClickUnPause", "back"},
+        30, [] { EXPECT_EQ(ShowMusic().Pitch(), 0) << "the music waits with the notes"; },
+        [] { EXPECT_EQ(ShowMusic().Pitch(), 1); });
 
     while (Show::Instance()->State() != State::Result) StepFrame();
     Play("wait 2.9\ntap RunwayGameModeUI.OnClickPause\ntap RunwayPausePop.OnClickHoem\nuntil page Main\nwait 5");

@@ -2,14 +2,22 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <regex>
+#include <thread>
 
+#include "core/scene/IPopUp.h"
 #include "data/saves/OffLineDataManager.h"
 #include "data/settings/OptionDataManager.h"
 #include "delivery/bundles/ResourceLoad.h"
 #include "delivery/login/LoginManager.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleManifest.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "platform/Files.h"
@@ -89,6 +97,35 @@ TEST_F(Start, ANewPlayerIsLedFromTheLogoToTheHubAndNotAskedAgain) {
     EXPECT_EQ(TimesAsked("permission"), 0u);
 
     PlayAnotherRun(FirstStart::PressStart + "expect not event title_bundle_download_start");
+}
+
+#if __has_feature(address_sanitizer)
+// A sanitized build decodes several times as slowly, so its frames are paced as much slower.
+constexpr int Slowness = 4;
+#else
+constexpr int Slowness = 1;
+#endif
+
+TEST_F(Start, TheTitlesPicturesAreSentWhileTheLogoShows) {
+    RunningGame& game = Started().Game();
+    // Every frame is drawn, at the pace of a window, which gives the decoding workers the logo's seconds. The pictures
+    // are sent a little each frame, and the rest of one when it is drawn, which would hold that frame up.
+    for (int frame = 0; World::Use<Scenes>().ActiveName() != "Title"; ++frame) {
+        ASSERT_LT(frame, 60 * 10);
+        const auto began = std::chrono::steady_clock::now();
+        Renderer::DrawFrame();
+        game.Step();
+        const auto frameTime = std::chrono::microseconds(Slowness * 1'000'000 / RunningGame::FramesPerSecond);
+        std::this_thread::sleep_until(began + frameTime);
+    }
+    int pictures = 0;
+    for (const Image* image : World::Root().GetAllBelow<Image>()) {
+        if (!image->IsEnabled() || !image->GetSprite() || image->GetNode().GetAbove<IPopUpBase>()) continue;
+        SCOPED_TRACE(image->GetNode().Name());
+        EXPECT_TRUE(image->GetSprite()->texture->IsSent()) << "the title's first frame would wait for it";
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 10);
 }
 
 TEST_F(Start, TheBackKeyAnswersNeitherConsentNorAgeButDeclinesTheDownload) {

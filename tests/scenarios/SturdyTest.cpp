@@ -565,7 +565,7 @@ TEST_F(SturdyScenario, ALookDropsTheOtherFiguresItems) {
     ReachTheHub();
     Play(
         "tap BottomMenuContoller.OnClickSelectMenuButton(1)\nuntil page DressRoom\nwait 1\n"
-        "shot shots/sturdy/other-figures-item.png");
+        "shot sturdy/other-figures-item.png");
     const Value dump = Dump();
     EXPECT_EQ(dump["gender"].AsText(), "Female");
     std::vector<int64_t> worn;
@@ -581,7 +581,7 @@ TEST_F(SturdyScenario, BackOnThePhotoScreenLeadsToTheStudio) {
         "tap PhotoStudioMenuScene.OnClickPhotoMenu\nuntil target PhotoStudioCaptureUI.OnClickCapture\n";
     Play(photoScreen + "tap PhotoStudioMenuScene.OnClickToggleMenuEnable\nwait 0.5");
     const Value byArrow = Dump();
-    Play(photoScreen + "back\nwait 0.5\nshot shots/sturdy/back-from-photo-screen.png");
+    Play(photoScreen + "back\nwait 0.5\nshot sturdy/back-from-photo-screen.png");
     const Value byKey = Dump();
     EXPECT_EQ(byKey["page"].AsText(), "Deco");
     EXPECT_THAT(byKey["popups"].Items(), testing::IsEmpty()) << "no quit question";
@@ -595,7 +595,7 @@ class NoPortalScenario : public SturdyScenario, public testing::WithParamInterfa
 // and no picture is said to have failed.
 TEST_P(NoPortalScenario, WhatCouldNotOpenIsTold) {
     _options.device.settings["language"] = GetParam();
-    const fs::path shots = fs::path("shots/sturdy/no-portal") / GetParam();
+    const fs::path shots = fs::path("sturdy/no-portal") / GetParam();
     const auto told = [&](const std::string& key, const std::string& name) {
         return fmt::format(
             "until text {}\nwait 0.5\nshot {}\ntap MessageBox.ClickConfirmBtn\nuntil not popup MessageBox\n", key,
@@ -624,18 +624,10 @@ INSTANTIATE_TEST_SUITE_P(Languages, NoPortalScenario, testing::Values("ja_JP", "
 TEST_F(ShowScenario, TheQuitQuestionHoldsARunningShow) {
     EnterAsRegular();
     StartFreeShow();
-    const auto places = Places;
-    for (const char* stay : {"tap MessageBox.ClickCancelBtn", "back"}) {
-        Play("wait 5.6\nback\nuntil popup MessageBox\nexpect text OPTION_LOG_OUT\nwait 0.1");
-        const std::vector<float> before = places();
-        const size_t judged = Lanes().ResultList().size();
-        Play("wait 20\nshot shots/sturdy/quit-question-over-show.png");
-        EXPECT_EQ(places(), before);
-        EXPECT_EQ(Lanes().ResultList().size(), judged);
-        Play(std::string(stay) + "\nuntil not popup MessageBox\nwait 0.3");
-        EXPECT_NE(places(), before);
-        EXPECT_EQ(Time::Scale(), 1);
-    }
+    ExpectHeldUntilItGoesOn(
+        "back\nuntil popup MessageBox\nexpect text OPTION_LOG_OUT",
+        {"tap MessageBox.ClickCancelBtn\nuntil not popup MessageBox", "back\nuntil not popup MessageBox"}, 20,
+        [this] { Play("shot sturdy/quit-question-over-show.png"); }, [] { EXPECT_EQ(Time::Scale(), 1); });
     for (int frame = 0; !IsResultOpen(); ++frame) {
         ASSERT_LT(frame, 90 * RunningGame::FramesPerSecond) << "the show goes on to its end";
         StepFrame();

@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Engine {
 
@@ -23,6 +24,55 @@ Bitmap Bitmap::Cropped(int x, int y, int width, int height) const {
     Bitmap part(width, height);
     part.Paste(*this, -x, -y);
     return part;
+}
+
+namespace {
+
+/// For each pixel of a side `to` long, the part of a side `from` long that its area covers, parts of pixels in part.
+std::vector<Bitmap::Footprint> AreaFootprints(int from, int to) {
+    std::vector<Bitmap::Footprint> footprints(to);
+    const double step = double(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double start = i * step, end = std::min((i + 1) * step, double(from));
+        auto& [first, weights] = footprints[i];
+        first = int(start);
+        for (int p = first; p < end; ++p)
+            weights.push_back(float((std::min(end, p + 1.0) - std::max(start, double(p))) / step));
+    }
+    return footprints;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Resampled(std::span<const Footprint> across, std::span<const Footprint> down) const {
+    const int width = static_cast<int>(across.size()), height = static_cast<int>(down.size());
+    std::vector<Vec4> sums(width);
+    Bitmap result(width, height);
+    for (int y = 0; y < height; ++y) {
+        std::fill(sums.begin(), sums.end(), Vec4(0));
+        const auto& [top, rowWeights] = down[y];
+        for (size_t r = 0; r < rowWeights.size(); ++r) {
+            const Pixel* row = &At(0, top + static_cast<int>(r));
+            for (int x = 0; x < width; ++x) {
+                const auto& [left, weights] = across[x];
+                Vec4 sum(0);
+                for (size_t i = 0; i < weights.size(); ++i) {
+                    const Pixel p = row[left + i];
+                    sum += Vec4(p.r, p.g, p.b, p.a) * weights[i];
+                }
+                sums[x] += sum * rowWeights[r];
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            const glm::u8vec4 bytes(glm::clamp(glm::round(sums[x]), Vec4(0), Vec4(255)));
+            result.At(x, y) = {bytes.r, bytes.g, bytes.b, bytes.a};
+        }
+    }
+    return result;
+}
+
+Bitmap Bitmap::Reduced(glm::ivec2 size) const {
+    return Resampled(AreaFootprints(_width, size.x), AreaFootprints(_height, size.y));
 }
 
 Bitmap Bitmap::Halved() const {

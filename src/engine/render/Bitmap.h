@@ -27,6 +27,13 @@ struct Pixel {
 /// A picture in memory, with straight alpha. Rows run from the top down, as in picture files.
 class Bitmap {
 public:
+    /// The pixels of a row or column that one pixel of a resampled picture takes in: from `first` on, each at its
+    /// weight, the weights adding up to 1.
+    struct Footprint {
+        int first = 0;
+        std::vector<float> weights;
+    };
+
     /// No file is decoded to more than this, whatever its header claims.
     static constexpr int MaxSide = 8192;
     static constexpr int64_t MaxPixels = 32 << 20;
@@ -37,7 +44,7 @@ public:
     /// Reads the bytes of a PNG or JPEG file; nothing when they are damaged or too large. A photograph is turned
     /// upright, and reduced if that brings it within the limits.
     static std::optional<Bitmap> Decode(std::string_view file);
-    /// The size that `Decode` would give, from the header alone.
+    /// The size that `Decode` would give, from the header alone: damage further in is found by `Decode`.
     static std::optional<glm::ivec2> Measure(std::string_view file);
     /// The bytes of a PNG file; empty for an empty picture.
     std::string EncodePng() const;
@@ -55,6 +62,11 @@ public:
     void Paste(const Bitmap& source, int x, int y);
     /// A part of the picture; transparent where it reaches outside.
     Bitmap Cropped(int x, int y, int width, int height) const;
+    /// A picture of as many columns and rows as there are footprints, each pixel the weighted sum of those that its
+    /// footprints across and down take in. A row at a time, so that nothing as large as this is made on the way.
+    Bitmap Resampled(std::span<const Footprint> across, std::span<const Footprint> down) const;
+    /// Each pixel the mean of the pixels that its area covers, parts of pixels in part.
+    Bitmap Reduced(glm::ivec2 size) const;
     /// Half the width and height, each pixel the mean of four.
     Bitmap Halved() const;
     void FlipRows();

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/Bitmap.h"
 
@@ -36,26 +37,45 @@ uint32_t BigEndian(std::string_view bytes) {
     return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | at[3];
 }
 
-/// Every chunk up to IEND is there and matches its checksum. The decoder checks some of them only, and takes a
-/// damaged header or side chunk for whole.
-bool IsWholePng(std::string_view file) {
-    constexpr std::string_view Signature = "\x89PNG\r\n\x1A\n";
-    if (!file.starts_with(Signature)) return false;
-    for (std::string_view rest = file.substr(Signature.size()); rest.size() >= 12;) {
-        const uint32_t length = BigEndian(rest);
-        if (length > rest.size() - 12) return false;
-        const std::string_view typeAndData = rest.substr(4, 4 + size_t{length});
-        const auto sum = crc32(0, Bytes(typeAndData), static_cast<uInt>(typeAndData.size()));
-        if (sum != BigEndian(rest.substr(8 + length))) return false;
-        if (typeAndData.starts_with("IEND")) return true;
-        rest.remove_prefix(12 + size_t{length});
-    }
-    return false;
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
+
+/// Checks the chunk at the start of `rest`, and moves past it; its type and data, or nothing where it is cut short or
+/// does not match its checksum.
+std::optional<std::string_view> NextChunk(std::string_view& rest) {
+    if (rest.size() < 12) return std::nullopt;
+    const uint32_t length = BigEndian(rest);
+    if (length > rest.size() - 12) return std::nullopt;
+    const std::string_view typeAndData = rest.substr(4, 4 + size_t{length});
+    const auto sum = crc32(0, Bytes(typeAndData), static_cast<uInt>(typeAndData.size()));
+    if (sum != BigEndian(rest.substr(8 + length))) return std::nullopt;
+    rest.remove_prefix(12 + size_t{length});
+    return typeAndData;
 }
 
-std::optional<glm::ivec2> OpenPng(spng_ctx* png, std::string_view file) {
+/// The header is the first chunk, whole. The decoder takes a damaged header for whole.
+bool HasWholePngHeader(std::string_view file) {
+    if (!file.starts_with(PngSignature)) return false;
+    std::string_view rest = file.substr(PngSignature.size());
+    const auto header = NextChunk(rest);
+    return header && header->starts_with("IHDR");
+}
+
+/// Every chunk up to IEND is there and matches its checksum. The decoder checks some of them only, and takes a
+/// damaged side chunk for whole.
+bool IsWholePng(std::string_view file) {
+    if (!file.starts_with(PngSignature)) return false;
+    for (std::string_view rest = file.substr(PngSignature.size());;) {
+        const auto chunk = NextChunk(rest);
+        if (!chunk) return false;
+        if (chunk->starts_with("IEND")) return true;
+    }
+}
+
+/// `whole` checks every chunk; otherwise the header alone is read.
+std::optional<glm::ivec2> OpenPng(spng_ctx* png, std::string_view file, bool whole) {
     spng_ihdr header{};
-    if (!png || !IsWholePng(file) || spng_set_chunk_limits(png, MaxChunkBytes, MaxChunkBytes) ||
+    if (!png || !(whole ? IsWholePng(file) : HasWholePngHeader(file)) ||
+        spng_set_chunk_limits(png, MaxChunkBytes, MaxChunkBytes) ||
         spng_set_png_buffer(png, file.data(), file.size()) || spng_get_ihdr(png, &header) ||
         !IsWithinLimits(header.width, header.height)) {
         return std::nullopt;
@@ -65,7 +85,7 @@ std::optional<glm::ivec2> OpenPng(spng_ctx* png, std::string_view file) {
 
 std::optional<Bitmap> DecodePng(std::string_view file) {
     const PngContext png(spng_ctx_new(0), spng_ctx_free);
-    const auto size = OpenPng(png.get(), file);
+    const auto size = OpenPng(png.get(), file, true);
     if (!size) return std::nullopt;
     Bitmap bitmap(size->x, size->y);
     const auto pixels = bitmap.Pixels();
@@ -153,7 +173,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
 }
 
 std::optional<glm::ivec2> Bitmap::Measure(std::string_view file) {
-    if (!IsJpeg(file)) return OpenPng(PngContext(spng_ctx_new(0), spng_ctx_free).get(), file);
+    if (!IsJpeg(file)) return OpenPng(PngContext(spng_ctx_new(0), spng_ctx_free).get(), file, false);
     auto size = OpenJpeg(JpegContext(tjInitDecompress(), tjDestroy).get(), file);
     if (size && IsSideways(OrientationOf(file))) std::swap(size->x, size->y);
     return size;

@@ -52,6 +52,9 @@ void PictureLoader::Advance() {
     std::erase_if(queue.started, [&](const std::weak_ptr<Texture>& each) {
         const std::shared_ptr<Texture> texture = each.lock();
         if (!texture) return true;
+        // Room for a picture is made in one call that cannot be split: one larger than what is left of the share
+        // waits for a whole share.
+        if (texture->RoomToMake() > pixels && pixels < Share()) return false;
         if (!texture->SendAhead(pixels)) return false;
         ++queue.sent;
         return true;
@@ -68,12 +71,6 @@ size_t PictureLoader::Rounds() {
 
 size_t PictureLoader::Sent() {
     return TheQueue().sent;
-}
-
-void PictureLoader::Clear() {
-    const int hurries = TheQueue().hurries;
-    TheQueue() = {};
-    TheQueue().hurries = hurries;
 }
 
 void PictureLoader::CountHurry(int change) {

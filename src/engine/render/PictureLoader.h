@@ -37,7 +37,6 @@ public:
     static size_t Rounds();
     /// How many pictures it has sent: one who waits for it can tell whether they still arrive.
     static size_t Sent();
-    static void Clear();
 };
 
 }  // namespace Engine

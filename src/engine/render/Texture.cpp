@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "engine/assets/AssetSource.h"
-#include "engine/render/PictureLoader.h"
 
 namespace Engine {
 namespace {
@@ -77,50 +76,6 @@ glm::ivec2 HeldSizeOf(glm::ivec2 size) {
 
 glm::ivec2 Size(const Bitmap& bitmap) {
     return {bitmap.Width(), bitmap.Height()};
-}
-
-/// For each pixel of a side `to` long, the first pixel of a side `from` long that its footprint covers, and how much
-/// of each that it covers counts.
-std::vector<std::pair<int, std::vector<float>>> Footprints(int from, int to) {
-    std::vector<std::pair<int, std::vector<float>>> footprints(to);
-    const double step = double(from) / to;
-    for (int i = 0; i < to; ++i) {
-        const double start = i * step, end = std::min((i + 1) * step, double(from));
-        auto& [first, weights] = footprints[i];
-        first = int(start);
-        for (int p = first; p < end; ++p)
-            weights.push_back(float((std::min(end, p + 1.0) - std::max(start, double(p))) / step));
-    }
-    return footprints;
-}
-
-/// Each pixel the mean of the source's pixels that its footprint covers, parts of pixels in part. A row at a time,
-/// so that nothing as large as the source is made.
-Bitmap Reduced(const Bitmap& source, glm::ivec2 size) {
-    const auto across = Footprints(source.Width(), size.x), down = Footprints(source.Height(), size.y);
-    std::vector<Vec4> sums(size.x);
-    Bitmap result(size.x, size.y);
-    for (int y = 0; y < size.y; ++y) {
-        std::fill(sums.begin(), sums.end(), Vec4(0));
-        const auto& [top, rowWeights] = down[y];
-        for (size_t r = 0; r < rowWeights.size(); ++r) {
-            const Pixel* row = &source.At(0, top + static_cast<int>(r));
-            for (int x = 0; x < size.x; ++x) {
-                const auto& [left, weights] = across[x];
-                Vec4 sum(0);
-                for (size_t i = 0; i < weights.size(); ++i) {
-                    const Pixel p = row[left + i];
-                    sum += Vec4(p.r, p.g, p.b, p.a) * weights[i];
-                }
-                sums[x] += sum * rowWeights[r];
-            }
-        }
-        for (int x = 0; x < size.x; ++x) {
-            const glm::u8vec4 bytes(glm::clamp(glm::round(sums[x]), Vec4(0), Vec4(255)));
-            result.At(x, y) = {bytes.r, bytes.g, bytes.b, bytes.a};
-        }
-    }
-    return result;
 }
 
 GLuint SamplerFor(bool repeats, bool reduced) {
@@ -206,6 +161,11 @@ public:
             _queue.push_back(std::move(decoding));
         }
         _wake.notify_one();
+    }
+
+    bool IsPaused() {
+        const std::lock_guard lock(_mutex);
+        return _pauses > 0;
     }
 
     void Pause(int change) {
@@ -357,7 +317,9 @@ void Texture::Bind(int unit, bool reduced) const {
     if (!reduced || _hasLevels) _reducedSince.reset();
     if (reduced && !_hasLevels && !_file.empty() && levelsAtOnce == 0) {
         // A software renderer takes a frame's time to make them, so a worker does; and only for a picture that stays
-        // reduced, not one that scales in or out. Until then it is drawn as it is.
+        // reduced, not one that scales in or out. Until then it is drawn as it is. A full-size draw starts the count
+        // again, so a shared atlas drawn both ways in one frame waits: sending its levels whole would take a frame of
+        // its own.
         if (!_reducedSince) _reducedSince = framesDrawn;
         if (framesDrawn - *_reducedSince >= FramesBeforeLevels) AskForLevels();
         reduced = false;
@@ -370,6 +332,7 @@ void Texture::Bind(int unit, bool reduced) const {
 }
 
 void Texture::Upload(bool reduced) const {
+    RestartLostSending();
     if (_sending) {
         // Begun ahead of need: the rest is sent now.
         glBindTexture(GL_TEXTURE_2D, _object.Name());
@@ -404,6 +367,10 @@ void Texture::CountLevelsAtOnce(int change) {
     levelsAtOnce += change;
 }
 
+bool Texture::DrawsAllAtOnce() {
+    return levelsAtOnce > 0 || Decoders::Instance().IsPaused();
+}
+
 void Texture::AskForLevels() const {
     if (_decoding) return;
     _decoding = std::make_shared<Decoding>(_file, _held, true);
@@ -418,7 +385,7 @@ Texture::Decoded Texture::Decode(Bitmap bitmap, glm::ivec2 held, bool withLevels
     if (bitmap.Empty()) bitmap = Bitmap(1, 1);
     Decoded decoded{.isOpaque = bitmap.IsOpaque()};
     if (!decoded.isOpaque) Premultiply(bitmap);
-    if (held.x < bitmap.Width() || held.y < bitmap.Height()) bitmap = Reduced(bitmap, glm::min(held, Size(bitmap)));
+    if (held.x < bitmap.Width() || held.y < bitmap.Height()) bitmap = bitmap.Reduced(glm::min(held, Size(bitmap)));
     if (!decoded.isOpaque) decoded.shown = ShownBlocks::Of(bitmap);
     // The levels are made here, because a software renderer takes a whole frame's time to make them.
     decoded.levels.push_back(std::move(bitmap));
@@ -479,18 +446,35 @@ bool Texture::IsSent() const {
     return !_coverage.empty() || _file.empty() || (_object.Exists() && !_sending);
 }
 
+size_t Texture::RoomToMake() const {
+    if (_sending && !_object.Exists()) {
+        size_t pixels = 0;
+        for (const Bitmap& level : _sending->levels) pixels += static_cast<size_t>(level.Width()) * level.Height();
+        return pixels;
+    }
+    return !_object.Exists() && _decoding && _decoding->IsDone() ? _decoding->Pixels() : 0;
+}
+
+void Texture::RestartLostSending() const {
+    if (!_sending || _object.Exists()) return;
+    // Sent in part to a context that has gone: the decoded levels go again from the top, into a texture of this one.
+    Decoded again{.levels = std::move(_sending->levels), .isOpaque = _isOpaque, .shown = std::move(_shown)};
+    _sending.reset();
+    _object.Create();
+    glBindTexture(GL_TEXTURE_2D, _object.Name());
+    StartSending(std::move(again));
+}
+
 bool Texture::SendAhead(size_t& pixels) const {
     if (IsSent()) return true;
+    // Making room for a picture takes a software renderer about as long as sending as many pixels.
+    pixels -= std::min(pixels, RoomToMake());
+    RestartLostSending();
     if (!_object.Exists()) {
         if (!_decoding || !_decoding->IsDone()) return false;
-        // Making room for a picture takes a software renderer about as long as sending as many pixels, in one call
-        // that cannot be split: it is counted in the frame's share, and a larger one waits for a whole share.
-        const size_t room = _decoding->Pixels();
-        if (room > pixels && pixels < PictureLoader::Share()) return false;
         _object.Create();
         glBindTexture(GL_TEXTURE_2D, _object.Name());
         StartSending(std::exchange(_decoding, nullptr)->Take());
-        pixels -= std::min(pixels, room);
     }
     glBindTexture(GL_TEXTURE_2D, _object.Name());
     return SendRows(pixels);

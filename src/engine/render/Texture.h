@@ -46,7 +46,8 @@ public:
 
     /// The file `<path>.png`; null when it is missing or no picture.
     static std::shared_ptr<Texture> Load(AssetSource& source, const std::string& path);
-    /// From the bytes of a PNG or JPEG file; null when the header is damaged. Damage further in draws as nothing.
+    /// From the bytes of a PNG or JPEG file; null when the header is damaged. Damage further in, which only the
+    /// decoding finds, draws as nothing.
     static std::shared_ptr<Texture> FromFile(std::string file);
     static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
     /// A transparent sheet of one byte a pixel, drawn as white of that coverage: for glyphs.
@@ -81,9 +82,11 @@ public:
     using DecodingPause = WhileItLasts<&PauseDecoding>;
 
     /// Sends at most `pixels` more of a picture that has been prepared, without waiting for its decoding, and takes
-    /// what it sent from `pixels`: true once it is all sent (or there is nothing to send), false while its decoding
-    /// goes on or rows are left. Drawing it meanwhile sends the rest at once.
+    /// what it sent from `pixels`, the room made for it included: true once it is all sent (or there is nothing to
+    /// send), false while its decoding goes on or rows are left. Drawing it meanwhile sends the rest at once.
     bool SendAhead(size_t& pixels) const;
+    /// The pixels of the room that the next `SendAhead` makes for it at once, in one call that cannot be split.
+    size_t RoomToMake() const;
     /// Whether drawing it would neither decode nor send anything.
     bool IsSent() const;
 
@@ -91,6 +94,13 @@ public:
     /// for pictures taken of the screen, which are seen just as they are drawn. Otherwise it is drawn as it is until
     /// the worker is done.
     using LevelsAtOnce = WhileItLasts<&CountLevelsAtOnce>;
+
+    /// Whether pictures are drawn whole and at once, decoded and given their levels where need be: while a
+    /// `LevelsAtOnce` or a `DecodingPause` lasts. Otherwise what draws a picture that is not ready may leave it out
+    /// until a worker has decoded it.
+    static bool DrawsAllAtOnce();
+    /// Whether it is sampled from its smaller levels where it is drawn reduced.
+    bool HasLevels() const { return _hasLevels; }
 
     /// For the renderer, at the start of each frame.
     static void CountFrame();
@@ -135,6 +145,8 @@ private:
     /// Sends about `pixels` more into the bound texture; true once it has all.
     bool SendRows(size_t& pixels) const;
     void UploadCoverageRows() const;
+    /// Starts sending again what was sent in part to a context that has gone.
+    void RestartLostSending() const;
 
     int _width, _height;
     glm::ivec2 _held;
@@ -151,7 +163,7 @@ private:
     mutable GlObject _object{GlObject::Kind::Texture};
     mutable int _changedTop = 0, _changedBottom = 0;
     mutable bool _isOpaque = false, _hasLevels = false;
-    /// The frame since which it has been drawn reduced without its smaller levels.
+    /// The frame since which it has been drawn reduced, and never at full size, without its smaller levels.
     mutable std::optional<int64_t> _reducedSince;
 };
 

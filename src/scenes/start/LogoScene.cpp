@@ -1,8 +1,12 @@
 #include "scenes/start/LogoScene.h"
 
+#include "core/GameManager.h"
 #include "core/Waits.h"
+#include "core/scene/SceneControllManager.h"
 #include "core/scene/SceneLoader.h"
+#include "core/scene/ScenePictures.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/graphics/Image.h"
 #include "ui/messages/FadeInOut.h"
@@ -27,6 +31,7 @@ void LogoScene::OnStarted() {
 }
 
 Routine LogoScene::StartLogoScene() {
+    SendNextSceneAhead();
     FadeInOut::Instance()->FadeIn();
     co_await WaitSecond::Get(FadeInOut::Instance()->FadeDurationTime());
     _tarnwicklogoImage->SetEnabled(true);
@@ -34,6 +39,11 @@ Routine LogoScene::StartLogoScene() {
     co_await WaitSecond::Get(_logoDelayTime);
     co_await FadeLogo(0);
     SceneLoader::Instance()->SceneLoad();
+}
+
+void LogoScene::SendNextSceneAhead() {
+    const std::string next = GameManager::SceneCtr->GetSceneName(SceneLoader::Instance()->LoadsceneType);
+    if (const auto nodes = Scenes::Nodes(next)) ScenePictures::SendAhead(*nodes);
 }
 
 Routine LogoScene::FadeLogo(float alpha) {

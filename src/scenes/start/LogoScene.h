@@ -19,6 +19,9 @@ protected:
 
 private:
     Routine StartLogoScene();
+    /// While the logo shows, the pictures of the scene after it are sent ahead; else its first frame would decode
+    /// them, and the screen would stand empty meanwhile.
+    void SendNextSceneAhead();
     Routine FadeLogo(float alpha);
 
     Ref<Image> _tarnwicklogoImage;

@@ -30,7 +30,7 @@ DESCRIBE(DecorationBGController, CommonBehaviour) {
 
 void DecorationBGController::OnCreated() {
     SceneSingleton::OnCreated();
-    InitBG();
+    ShowMainBG();
 }
 
 void DecorationBGController::InitBG() {
@@ -49,7 +49,8 @@ void DecorationBGController::SetBG(int index, bool isCustomBG) {
     _isCustomBG = isCustomBG;
     _bgImage->SetEnabled(isCustomBG);
     _defaultBGImage->SetEnabled(!isCustomBG);
-    // A custom picture is one screen; the catalogue's are composed in canvas units, with room to spare.
+    // A custom picture is one screen; the catalogue's and the main one are composed in canvas units, with room to
+    // spare.
     Cover(isCustomBG ? *_bgImage : *_defaultBGImage, picture, GetRect().Size(), isCustomBG ? 0 : 1);
 }
 
@@ -63,14 +64,13 @@ void DecorationBGController::ForgetCustomBG(int index) {
 }
 
 void DecorationBGController::OnRectChanged() {
-    if (_isCustomBG || _itemIndex != 0) SetBG(_itemIndex, _isCustomBG);
+    if (_isCustomBG || _itemIndex != 0) return SetBG(_itemIndex, _isCustomBG);
+    if (_mainbgSprite) Cover(*_defaultBGImage, _mainbgSprite, GetRect().Size(), 1);
 }
 
 void DecorationBGController::ShowMainBG() {
     InitBG();
-    _defaultBGImage->SetSprite(_mainbgSprite);
-    _defaultBGImage->GetRect().SetAnchors(Vec2(0), Vec2(1));
-    _defaultBGImage->GetRect().SetSizeDelta(Vec2(0));
+    OnRectChanged();
 }
 
 }  // namespace Lumo

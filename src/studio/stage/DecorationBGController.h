@@ -29,7 +29,7 @@ public:
 
 protected:
     void OnCreated() override;
-    /// The chosen picture covers the stage again when the window takes another shape.
+    /// The picture shown covers the stage again when the window takes another shape.
     void OnRectChanged() override;
 
 private:

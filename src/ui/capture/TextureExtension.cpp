@@ -1,6 +1,8 @@
 #include "ui/capture/TextureExtension.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Lumo {
 namespace {
@@ -25,31 +27,39 @@ struct Source {
                         part.y);
     }
 
-    Vec4 Average(Vec2 at, Vec2 footprint) const {
-        const Point from = glm::max(Point(glm::floor(at - footprint / 2.f)), 0);
-        const Point to = glm::min(Point(glm::ceil(at + footprint / 2.f)), Size());
-        Vec4 sum(0);
-        for (int y = from.y; y < to.y; ++y)
-            for (int x = from.x; x < to.x; ++x) sum += At({x, y});
-        return sum / static_cast<float>((to.x - from.x) * (to.y - from.y));
-    }
-
     const Bitmap& picture;
 };
+
+/// For each of `to` pixels, counted from the bottom or the left, the mean of the box of the `from` pixels that is
+/// centred on the corner of its footprint; with `fromTheTop`, the result counts rows from the top as a bitmap does.
+std::vector<Bitmap::Footprint> AverageBoxes(int from, int to, bool fromTheTop) {
+    std::vector<Bitmap::Footprint> boxes(to);
+    const float footprint = float(from) / float(to);
+    for (int i = 0; i < to; ++i) {
+        const float corner = float(i) * footprint;
+        const int first = std::max(int(std::floor(corner - footprint / 2)), 0);
+        const int end = std::min(int(std::ceil(corner + footprint / 2)), from);
+        Bitmap::Footprint& box = boxes[fromTheTop ? to - 1 - i : i];
+        box.first = fromTheTop ? from - end : first;
+        box.weights.assign(end - first, 1.f / float(end - first));
+    }
+    return boxes;
+}
 
 }  // namespace
 
 Bitmap TextureExtension::ResizeTexture(const Bitmap& source, int width, int height, FilterMode filter) {
     if (source.Empty() || width <= 0 || height <= 0) return {};
+    if (filter == FilterMode::Average)
+        return source.Resampled(AverageBoxes(source.Width(), width, false),
+                                AverageBoxes(source.Height(), height, true));
     const Source from{source};
     const Vec2 footprint = Vec2(from.Size()) / Vec2(width, height);
     Bitmap result(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const Vec2 at = Vec2(x, y) * footprint;
-            const Vec4 color = filter == FilterMode::Average   ? from.Average(at, footprint)
-                               : filter == FilterMode::Biliner ? from.Bilinear(at)
-                                                               : from.Nearest(at);
+            const Vec4 color = filter == FilterMode::Biliner ? from.Bilinear(at) : from.Nearest(at);
             result.At(x, height - 1 - y) = Pixel::From({color.r / 255, color.g / 255, color.b / 255, color.a / 255});
         }
     }

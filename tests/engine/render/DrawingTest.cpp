@@ -103,25 +103,118 @@ TEST_F(Drawing, DrawsASmallCopyOfAPictureFromItsOwnSmallerTexture) {
     EXPECT_EQ(Texture::FromBitmap(Bitmap(4, 4, Red))->HeldAtMost({2, 2}), nullptr);
 }
 
-TEST_F(Drawing, SendsAQueuedPictureAFewRowsAFrameAndTheRestWhenItIsDrawn) {
+TEST_F(Drawing, DrawsAPictureDamagedPastItsHeaderAsNothing) {
+    std::string file = Bitmap(8, 8, Red).EncodePng();
+    const size_t data = file.find("IDAT") + 6;
+    file[data] = static_cast<char>(file[data] ^ 0x20);
+    const auto texture = Texture::FromFile(file);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 8);
+    AddPainter([&](Batcher& batcher) {
+        Fill(batcher, Everything, White);
+        batcher.Draw(Quad(Everything), Mat4(1), {.texture = texture.get()});
+    });
+    EXPECT_EQ(Seen(0, 0), White);
+}
+
+/// A picture of a million pixels, red above and blue below, decoded by a worker for the loader.
+std::shared_ptr<Texture> QueuedAndDecoded() {
     Bitmap picture(1024, 1024, Red);
     picture.Paste(Bitmap(1024, 512, Blue), 0, 512);
-    const auto texture = Texture::FromFile(picture.EncodePng());
+    auto texture = Texture::FromFile(picture.EncodePng());
     PictureLoader::Add(texture);
-    for (int frame = 0; frame < 1000 && !texture->IsReady(); ++frame) {
-        PictureLoader::Advance();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(texture->IsReady());
     PictureLoader::Advance();
-    EXPECT_FALSE(texture->IsSent()) << "a million pixels are more than a frame sends";
+    for (int wait = 0; wait < 1000 && !texture->IsReady(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(texture->IsReady());
+    EXPECT_FALSE(texture->IsSent());
+    return texture;
+}
 
+TEST_F(Drawing, SendsAQueuedPictureAFewRowsAFrameAndTheRestWhenItIsDrawn) {
+    const auto ahead = QueuedAndDecoded();
+    int frames = 0;
+    for (; frames < 20 && !ahead->IsSent(); ++frames) PictureLoader::Advance();
+    EXPECT_TRUE(ahead->IsSent()) << "sent ahead, without being drawn";
+    EXPECT_EQ(frames, 5) << "room made in one frame's share, then a quarter of the rows a frame";
+
+    const auto drawn = QueuedAndDecoded();
+    PictureLoader::Advance();
+    PictureLoader::Advance();
+    EXPECT_FALSE(drawn->IsSent());
+    AddPainter([&](Batcher& batcher) { batcher.Draw(Quad(Everything), Mat4(1), {.texture = drawn.get()}); });
+    EXPECT_EQ(Seen(0, 0.5f), Red);
+    EXPECT_EQ(Seen(0, -0.5f), Blue);
+    EXPECT_TRUE(drawn->IsSent());
+    PictureLoader::Advance();
+    EXPECT_EQ(PictureLoader::Waiting(), 0U);
+}
+
+TEST_F(Drawing, FinishesSendingAPictureSentInPartWhenTheContextIsReplaced) {
+    const auto texture = QueuedAndDecoded();
+    PictureLoader::Advance();
+    PictureLoader::Advance();
+    ASSERT_FALSE(texture->IsSent());
+    Renderer::ReleaseContext();
+    device.window.reset();
+    device.window = std::make_unique<Platform::SdlWindow>(Platform::SdlWindow::Options{.offscreen = true});
+
+    for (int frame = 0; frame < 20 && !texture->IsSent(); ++frame) PictureLoader::Advance();
+    EXPECT_TRUE(texture->IsSent());
+    PictureLoader::Advance();
+    EXPECT_EQ(PictureLoader::Waiting(), 0U) << "the loader's slot is free again";
     AddPainter([&](Batcher& batcher) { batcher.Draw(Quad(Everything), Mat4(1), {.texture = texture.get()}); });
     EXPECT_EQ(Seen(0, 0.5f), Red);
     EXPECT_EQ(Seen(0, -0.5f), Blue);
-    EXPECT_TRUE(texture->IsSent());
-    PictureLoader::Advance();
-    EXPECT_EQ(PictureLoader::Waiting(), 0U);
+}
+
+/// Frames as the window draws them, with a pause for the workers between them.
+void DrawFrames(int count, int pauseMilliseconds = 0) {
+    for (int frame = 0; frame < count; ++frame) {
+        Renderer::DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMilliseconds));
+    }
+}
+
+TEST_F(Drawing, GivesSmallerLevelsToAPictureDrawnReducedForTwelveFramesOnEnd) {
+    // Drawn at 20 pixels across its 256, or at 100 across after scaling in.
+    const Rect small{-1, -1, 0.2f, 0.2f}, right{0, -1, 1, 2};
+    const auto alone = Texture::FromFile(Bitmap(256, 256, Red).EncodePng());
+    const auto scaling = Texture::FromFile(Bitmap(256, 256, Blue).EncodePng());
+    int frame = 0;
+    AddPainter([&](Batcher& batcher) {
+        ++frame;
+        // As a pop-up that scales in over six frames.
+        batcher.Draw(Quad(frame <= 6 ? small : right), Mat4(1), {.texture = scaling.get()});
+        batcher.Draw(Quad(small), Mat4(1), {.texture = alone.get()});
+    });
+    DrawFrames(12, 5);
+    DrawFrames(1);
+    EXPECT_FALSE(alone->HasLevels()) << "a worker is asked for them in the thirteenth frame, and not before";
+    DrawFrames(100, 5);
+    EXPECT_TRUE(alone->HasLevels());
+    EXPECT_FALSE(scaling->HasLevels());
+}
+
+TEST_F(Drawing, GivesOnePictureItsSmallerLevelsAFrame) {
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (int i = 0; i < 3; ++i) textures.push_back(Texture::FromFile(Bitmap(256, 256, Red).EncodePng()));
+    AddPainter([&](Batcher& batcher) {
+        for (const auto& texture : textures)
+            batcher.Draw(Quad({-1, -1, 0.2f, 0.2f}), Mat4(1), {.texture = texture.get()});
+    });
+    const auto withLevels = [&] {
+        return std::ranges::count_if(textures, [](const auto& t) { return t->HasLevels(); });
+    };
+    DrawFrames(13);
+    // Long enough for the workers to have made them all.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (long had = 0, frame = 0; frame < 100 && had < 3; ++frame) {
+        DrawFrames(1, 5);
+        EXPECT_LE(withLevels(), had + 1) << "frame " << frame;
+        had = withLevels();
+    }
+    EXPECT_EQ(withLevels(), 3);
 }
 
 TEST_F(Drawing, BatchesSmallQuadsOfSeveralTexturesAndSkipsWhatCannotShow) {

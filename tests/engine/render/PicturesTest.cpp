@@ -82,7 +82,7 @@ TEST(Bitmap, RefusesOrSurvivesDamage) {
     }
 }
 
-TEST(Bitmap, RefusesAPngWhoseChunkDoesNotMatchItsChecksum) {
+TEST(Bitmap, RefusesAPngWhoseChunkDoesNotMatchItsChecksumAndMeasuresFromTheHeaderAlone) {
     const std::string file = Marked().EncodePng();
     int chunks = 0;
     for (size_t at = 8; at + 12 <= file.size(); ++chunks) {
@@ -93,7 +93,8 @@ TEST(Bitmap, RefusesAPngWhoseChunkDoesNotMatchItsChecksum) {
             std::string copy = file;
             copy[damaged] = static_cast<char>(copy[damaged] ^ 0x20);
             EXPECT_FALSE(Bitmap::Decode(copy));
-            EXPECT_FALSE(Bitmap::Measure(copy));
+            // Damage past the header is left to the decoding, which a worker does.
+            EXPECT_EQ(Bitmap::Measure(copy).has_value(), chunks > 0);
         }
         at += 12 + length;
     }

@@ -123,29 +123,37 @@ TEST_F(WidgetDrawing, DrawsNothingThatCannotBeSeen) {
     EXPECT_EQ(Renderer::Drawn().triangles, 0u);
 }
 
-TEST_F(WidgetDrawing, APictureThatWaitsIsDecodedAsideAndShownOnceDecodedOrAfterAFewFrames) {
+TEST_F(WidgetDrawing, APictureIsDrawnOnceAWorkerHasDecodedItAndWholeInAPictureOfTheScreen) {
     Build(R"(
-  - {name: Waits, rect: {at: [-100, 0]}, Image: {waitsForPicture: true}}
-  - {name: Stalled, rect: {at: [100, 0]}, Image: {waitsForPicture: true}}
-  - {name: Pictured, rect: {at: [0, 200]}, Image: {waitsForPicture: true}})");
+  - {name: Waits, rect: {at: [-100, 0]}, Image: {keepsLastPicture: true}}
+  - {name: Keeps, rect: {at: [100, 0]}, Image: {keepsLastPicture: true}})");
     const auto picture = [] {
         return Sprite::FromTexture(Texture::FromFile(Bitmap(4, 4, {255, 0, 0, 255}).EncodePng()));
     };
+    const auto trianglesDrawn = [] {
+        Renderer::DrawFrame();
+        return Renderer::Drawn().triangles;
+    };
+    // Without a sprite, an image shows its colour.
+    Find<Image>("Keeps").SetSprite(Framed());
+    EXPECT_EQ(trianglesDrawn(), 4u);
+
+    // Nothing has started decoding them before the frame that first draws them.
     Find<Image>("Waits").SetSprite(picture());
-    while (!Find<Image>("Waits").GetSprite()->texture->IsReady()) std::this_thread::yield();
+    Find<Image>("Keeps").SetSprite(picture());
+    EXPECT_EQ(trianglesDrawn(), 2u) << "the one shows the picture it had, the other its colour no more";
+    for (int frame = 0; frame < 1000 && trianglesDrawn() < 4; ++frame)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(trianglesDrawn(), 4u);
+    EXPECT_EQ(ColorsAt({{-100, 0}, {100, 0}}), "RR");
 
+    // A picture of the screen, and a frame while decoding pauses, draw what is not ready all the same.
+    Find<Image>("Waits").SetSprite(picture());
+    EXPECT_EQ(ColorsAt({{-100, 0}}), "R");
+    Find<Image>("Keeps").SetSprite(picture());
     const Texture::DecodingPause paused;
-    Find<Image>("Stalled").SetSprite(picture());
-    EXPECT_EQ(ColorsAt({{-100, 0}, {100, 0}}), "RK");
-    Step(5);
-    EXPECT_EQ(ColorsAt({{100, 0}}), "K");
-    Step();
-    // Drawn all the same, and so decoded at once.
-    EXPECT_EQ(ColorsAt({{100, 0}}), "R");
-
-    Find<Image>("Pictured").SetSprite(picture());
-    const Image::WaitingPause complete;
-    EXPECT_EQ(ColorsAt({{0, 200}}), "R");
+    EXPECT_EQ(trianglesDrawn(), 4u);
+    EXPECT_TRUE(Find<Image>("Keeps").GetSprite()->texture->IsSent());
 }
 
 TEST_F(WidgetDrawing, ShowsEveryScriptWithOutlineAndShadow) {

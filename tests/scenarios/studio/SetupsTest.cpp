@@ -92,6 +92,17 @@ TEST_F(StudioSetupList, AThumbnailIsTheUpperSquareOfTheWholeStage) {
     EXPECT_LT(Difference(thumbnail, seen), 0.05);
 }
 
+TEST_F(StudioSetupList, ItsHeadingCoversTheLockedTabsAndTheirNewMarks) {
+    Play(ToStudio + OpenSetups);
+    const Rect heading = OnScreen(*Named("Setups").Find("Heading")->Get<WidgetRect>());
+    for (Node* tab : Named("ItemMenu").Find("Tabs")->Children())
+        for (Node* part : {tab, tab->Find("New")}) {
+            SCOPED_TRACE(part->Name());
+            const Rect area = OnScreen(*part->Get<WidgetRect>());
+            EXPECT_FLOAT_EQ(Shared(area, heading), area.width * area.height);
+        }
+}
+
 /// The older panel and its screenshot view, laid over the studio.
 class ThumbnailPanel : public StudioScenario {
 protected:

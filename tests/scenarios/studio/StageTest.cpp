@@ -302,5 +302,53 @@ TEST_F(StudioStage, SurvivesAMonkey) {
     Play(ToStudio + Choose(Tab::UI, 1) + Choose(Tab::SPEECH, 1) + "monkey 300");
 }
 
+class StageShapes : public StudioStage, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(StageShapes, TheStageFillsTheScreenBetweenTheTopButtonsAndTheSheet) {
+    const glm::ivec2 screen(GetParam().first, GetParam().second);
+    _options.device.size = screen;
+    Play(ToStudio);
+    const Rect buttons = OnScreen(*Named("TopButtons").Get<WidgetRect>());
+    const Rect sheet = OnScreen(*Named("ItemMenu").Get<WidgetRect>());
+    const Rect photo = OnScreen(*Named("ItemMenu").Find("Photo")->Get<WidgetRect>());
+    for (const int background : {0, 2}) {
+        SCOPED_TRACE(background);
+        if (background) Play(Choose(Tab::BG, background));
+        Node& shown = *Background().GetNode().Find("Default");
+        const Rect picture = OnScreen(*shown.Get<WidgetRect>());
+        const Vec2 natural = shown.Get<Image>()->GetSprite()->size;
+        EXPECT_NEAR(picture.width / picture.height, natural.x / natural.y, 0.01) << "it is not stretched";
+        EXPECT_LE(picture.x, 0.5f);
+        EXPECT_LE(picture.y, 0.5f);
+        EXPECT_GE(picture.Max().x, static_cast<float>(screen.x) - 0.5f);
+        EXPECT_GE(picture.Max().y, static_cast<float>(screen.y) - 0.5f);
+    }
+
+    // Between the buttons and the sheet, the controls change no pixel of the stage but the photo button's.
+    const Bitmap shown = Screenshot();
+    Named("Interface").SetActive(false);
+    const Bitmap bare = Screenshot();
+    Named("Interface").SetActive(true);
+    const auto row = [&](float fromBottom) { return screen.y - static_cast<int>(std::lround(fromBottom)); };
+    const auto onPhoto = [&](int x, int y) {
+        const float up = static_cast<float>(screen.y - y);
+        return x >= photo.x && x <= photo.Max().x && up >= photo.y && up <= photo.Max().y;
+    };
+    int differ = 0, seen = 0;
+    for (int y = row(buttons.y); y < row(sheet.Max().y); ++y)
+        for (int x = 0; x < screen.x; ++x)
+            if (!onPhoto(x, y)) {
+                ++seen;
+                differ += !IsLike(shown.At(x, y), bare.At(x, y));
+            }
+    ASSERT_GT(seen, screen.x * screen.y / 2);
+    EXPECT_LT(differ, seen / 1000);
+}
+
+// From 3:4 to 9:21.
+INSTANTIATE_TEST_SUITE_P(Windows, StageShapes,
+                         testing::Values(std::pair(960, 1280), std::pair(720, 1280), std::pair(720, 1560),
+                                         std::pair(720, 1600), std::pair(720, 1680)));
+
 }  // namespace
 }  // namespace Drive

@@ -3,27 +3,26 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/graphics/Masks.h"
 
 namespace Engine {
-namespace {
-
-/// After this, a picture that is still being decoded is drawn all the same, and so decoded at once if need be.
-constexpr int64_t MostFramesWaited = 6;
-
-}  // namespace
-
 DESCRIBE(Image, Graphic) {
-    MEMBERS(_sprite, _keepAspect, _tiled, _spriteScale, _fill, _fillDirection, _waitsForPicture);
+    MEMBERS(_sprite, _keepAspect, _tiled, _spriteScale, _fill, _fillDirection, _waitsForPicture, _keepsLastPicture);
 }
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite == _sprite) return;
+    if (_keepsLastPicture && _builtFor && _sprite && !IsWaitingForPicture()) {
+        _lastSprite = _sprite;
+        _lastQuads = _quads;
+    }
     _builtFor.reset();
     _sprite = std::move(sprite);
-    _spriteSetOn = Time::Frame();
-    if (_waitsForPicture && _sprite && _sprite->texture) _sprite->texture->Prepare(IsDrawnReduced());
+    if (_waitsForPicture) PreparePicture();
+}
+
+void Image::PreparePicture() const {
+    if (_sprite && _sprite->texture) _sprite->texture->Prepare(IsDrawnReduced());
 }
 
 bool Image::IsDrawnReduced() const {
@@ -57,7 +56,13 @@ void Image::Draw(const WidgetPainter& painter) {
     const Mat4& toWorld = GetNode().WorldMatrix();
     if (_color.a <= 0 || !painter.batcher.CanShow(GetRect().Area(), toWorld)) return;
     if (const auto* mask = RunningOn<ShapeMask>(GetNode()); mask && !mask->ShowsShape()) return;
-    if (IsWaitingForPicture()) return;
+    if (IsWaitingForPicture()) {
+        PreparePicture();
+        if (_lastSprite) painter.batcher.Draw(_lastQuads, toWorld, {_lastSprite->texture.get(), _color * painter.tint});
+        return;
+    }
+    _lastSprite.reset();
+    _lastQuads.clear();
     painter.batcher.Draw(Quads(), toWorld, {_sprite ? _sprite->texture.get() : nullptr, _color * painter.tint});
 }
 
@@ -86,8 +91,8 @@ const std::vector<QuadVertex>& Image::Quads() {
 }
 
 bool Image::IsWaitingForPicture() const {
-    return _waitsForPicture && _waitingPauses == 0 && _sprite && _sprite->texture &&
-           Time::Frame() - _spriteSetOn < MostFramesWaited && !_sprite->texture->IsReady();
+    return (_waitsForPicture || _keepsLastPicture) && _waitingPauses == 0 && _sprite && _sprite->texture &&
+           !_sprite->texture->IsReady() && !Texture::DrawsAllAtOnce();
 }
 
 Rect Image::ShownArea() const {

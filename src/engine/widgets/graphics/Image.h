@@ -29,8 +29,8 @@ public:
     void SetFill(float amount);
     void SetKeepAspect(bool keep);
 
-    /// For pictures of the screen: while one lasts, an image draws a picture that is still being decoded, as if it had
-    /// waited long enough.
+    /// For pictures of the screen: while one lasts, an image draws a picture that is still being decoded, decoding it
+    /// at once.
     class WaitingPause {
     public:
         WaitingPause() { ++_waitingPauses; }
@@ -48,6 +48,8 @@ private:
     const std::vector<QuadVertex>& Quads();
     Rect ShownArea() const;
     bool IsWaitingForPicture() const;
+    /// Starts decoding the picture on a worker.
+    void PreparePicture() const;
 
     std::shared_ptr<Sprite> _sprite;
     bool _keepAspect = false;
@@ -56,12 +58,16 @@ private:
     float _spriteScale = 1;
     float _fill = 1;
     FillDirection _fillDirection = FillDirection::Right;
-    /// Whether a picture that it is given is first decoded on a worker, and nothing drawn of it meanwhile, for at most
-    /// a few frames: so that a list that brings new pictures into view never stops for one.
+    /// Whether a picture that it is given is decoded on a worker, starting at once, and nothing drawn of it until
+    /// then: so that a list that brings new pictures into view never stops for one.
     bool _waitsForPicture = false;
+    /// Whether a picture that it is given is decoded on a worker, starting when it is first drawn, while the image
+    /// goes on showing the picture it showed before, where it was: for a large picture that replaces another.
+    bool _keepsLastPicture = false;
     static inline int _waitingPauses = 0;
-    /// The frame in which the sprite was last changed.
-    int64_t _spriteSetOn = 0;
+    /// What `_keepsLastPicture` shows.
+    std::shared_ptr<Sprite> _lastSprite;
+    std::vector<QuadVertex> _lastQuads;
 
     std::vector<QuadVertex> _quads;
     /// The rectangle that `_quads` cover; none when they are out of date.

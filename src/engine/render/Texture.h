@@ -109,9 +109,8 @@ public:
     void Bind(int unit, bool reduced) const;
     /// For the renderer: whether no pixel is transparent. It decodes the picture.
     bool IsOpaque() const;
-    /// A sheet of coverage, which is never drawn from smaller levels; and whether the picture has them by now.
+    /// A sheet of coverage, which is never drawn from smaller levels.
     bool IsCoverage() const { return !_coverage.empty(); }
-    bool HasLevels() const { return _hasLevels; }
     /// For the renderer: where a picture with transparent parts can show; empty for any other. It decodes the picture.
     const ShownBlocks& Shown() const;
 

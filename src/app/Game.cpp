@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "app/Wiring.h"
@@ -14,6 +15,7 @@
 #include "engine/render/gl/Preparing.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Device.h"
+#include "platform/Window.h"
 #include "ui/capture/CaptureScreenShotUtility.h"
 
 namespace Lumo {
@@ -32,11 +34,20 @@ bool IsWaitedThrough() {
            scene == SceneType::Loading;
 }
 
-/// Every state that the flat things are drawn with; the models' are added as they are read.
-void StartPreparing() {
+/// Every state that the flat things are drawn with; the models' are added as they are read. Workers build them in
+/// contexts of their own, one state at a time each, on a core each.
+void StartPreparing(Platform::Window& window) {
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const unsigned workers = std::clamp(cores / 5, 2u, 3u);
+    std::vector<std::unique_ptr<Platform::SideContext>> contexts;
+    for (unsigned i = 0; i < workers; ++i) {
+        if (std::unique_ptr<Platform::SideContext> context = window.OpenSideContext()) {
+            contexts.push_back(std::move(context));
+        }
+    }
     const std::vector<Engine::DrawState> states = Engine::Batcher::States();
     Engine::Preparing::Add(states);
-    Engine::Preparing::Start();
+    Engine::Preparing::Start(std::move(contexts));
 }
 
 }  // namespace
@@ -58,7 +69,7 @@ Game::~Game() {
 
 void Game::Frame(Drawing drawing) {
     Console::Guard([&] { _device.Update(); });
-    if (_framesBeforePreparing >= 0 && _framesBeforePreparing-- == 0) StartPreparing();
+    if (_framesBeforePreparing >= 0 && _framesBeforePreparing-- == 0) StartPreparing(*_device.window);
     if (IsWaitedThrough()) Engine::Preparing::Advance(PreparingPerFrame);
     MeasureScreen();
     const double now = _device.clock->Seconds();

@@ -77,6 +77,22 @@ void TranslateKey(const SDL_KeyboardEvent& event, Input& input) {
     }
 }
 
+/// A hidden window of a few pixels, which only its thread draws into.
+class SdlSideContext : public SideContext {
+public:
+    SdlSideContext(SDL_Window* window, SDL_GLContext context) : _window(window), _context(context) {}
+    ~SdlSideContext() override {
+        SDL_GL_DeleteContext(_context);
+        SDL_DestroyWindow(_window);
+    }
+    bool MakeCurrent() override { return SDL_GL_MakeCurrent(_window, _context) == 0; }
+    void Release() override { SDL_GL_MakeCurrent(_window, nullptr); }
+
+private:
+    SDL_Window* _window;
+    SDL_GLContext _context;
+};
+
 }  // namespace
 
 SdlWindow::SdlWindow(const Options& options) {
@@ -120,6 +136,21 @@ bool SdlWindow::Open(const std::string& title, glm::ivec2 size, int samples) {
 void SdlWindow::Close() {
     if (_context) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
     if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
+}
+
+std::unique_ptr<SideContext> SdlWindow::OpenSideContext() {
+    // The attributes that made the window's context still stand, so this surface has its samples and format.
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 4, 4, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window) return nullptr;
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    // Making a context makes it current.
+    SDL_GL_MakeCurrent(_window, _context);
+    if (!context) {
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    return std::make_unique<SdlSideContext>(window, context);
 }
 
 glm::ivec2 SdlWindow::Size() const {

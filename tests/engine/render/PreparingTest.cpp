@@ -6,6 +6,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "platform/Window.h"
 #include "tests/engine/render/RenderStage.h"
 
 namespace Engine {
@@ -26,11 +27,15 @@ std::vector<QuadVertex> Quad(const Rect& rect) {
 using Prepared = RenderStage;
 
 // Whatever mix of pictures, glyphs, blending, clips and masks a screen draws into the window, each batch's state is
-// one that the batcher names, so that all of them can be prepared before the player opens that screen.
+// one that the batcher names, so that all of them can be prepared before the player opens that screen; and once they
+// have been, none of those draws counts as unprepared.
 TEST_F(Prepared, EveryBatchIsDrawnInAStateThatTheBatcherNames) {
     const std::vector<DrawState> states = Batcher::States();
     Preparing::Add(states);
-    const size_t unknown = Preparing::UnknownDraws();
+    Preparing::Start({});
+    Preparing::Finish();
+    EXPECT_TRUE(Preparing::IsDone());
+    const size_t unknown = Preparing::UnknownDraws(), unprepared = Preparing::UnpreparedDraws();
     const auto green = Texture::FromBitmap(Bitmap(3, 3, Green)), blue = Texture::FromBitmap(Bitmap(3, 3, Blue));
     const auto faint = Texture::FromBitmap(Bitmap(3, 5, {0, 0, 255, 128}));
     const auto glyphs = Texture::ForCoverage(16, 16);
@@ -62,6 +67,8 @@ TEST_F(Prepared, EveryBatchIsDrawnInAStateThatTheBatcherNames) {
     Renderer::DrawFrame();
     EXPECT_GT(Renderer::Drawn().drawCalls, 3u);
     EXPECT_EQ(Preparing::UnknownDraws(), unknown);
+    EXPECT_EQ(Preparing::UnpreparedDraws(), unprepared);
+    Preparing::Stop();
     // The units follow the kinds, and each quad still shows its own picture.
     EXPECT_EQ(Seen(-0.85f, -0.95f), Green);
     EXPECT_EQ(Seen(-0.65f, -0.95f), Blue);

@@ -7,11 +7,16 @@
 #include <bit>
 #include <chrono>
 #include <map>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <set>
+#include <thread>
 
 #include "engine/Console.h"
 #include "engine/Math.h"
 #include "engine/render/gl/GlObject.h"
+#include "platform/Window.h"
 
 namespace Engine {
 
@@ -31,6 +36,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// Long enough for the driver to have written what a worker built into its cache.
+constexpr auto Settling = std::chrono::milliseconds(100);
+
 /// The same layouts as the batcher's and the meshes' vertices, so that the driver's vertex stage matches too.
 struct QuadCorner {
     Vec4 position;
@@ -47,10 +55,13 @@ struct MeshDetail {
     uint8_t skin, outline;
 };
 
-/// What the window's context draws the states with, with the programs that the game draws with. Its names are
-/// dropped unused when the context goes.
+/// What one context draws the states with. Its names belong to that context; the window's are dropped unused when
+/// its context goes.
 class Stage {
 public:
+    /// `ownPrograms`: a worker's context makes its own; the window's uses the programs that the game draws with.
+    explicit Stage(bool ownPrograms) : _ownPrograms(ownPrograms) {}
+
     void Draw(const DrawState& state) {
         if (state.target == DrawState::Target::Picture) {
             BindPicture();
@@ -62,7 +73,7 @@ public:
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, 1, 1);
         glDisable(GL_DITHER);
-        Shader::Use(state.family, state.features);
+        UseProgram(state);
         for (const int unit : state.Units()) BindSlot(unit, state.slots[unit]);
         SetState(state);
         const bool isQuad = state.family == Shader::Family::Quad;
@@ -72,9 +83,31 @@ public:
     }
 
     /// The names are gone with the context.
-    void Forget() { *this = Stage(); }
+    void Forget() { *this = Stage(_ownPrograms); }
+
+    /// For a worker's, before its context is released.
+    void Delete() {
+        for (const auto& [key, program] : _programs) glDeleteProgram(program);
+        for (const auto& [slot, texture] : _textures) glDeleteTextures(1, &texture);
+        for (const auto& [slot, sampler] : _samplers) glDeleteSamplers(1, &sampler);
+        glDeleteVertexArrays(2, _vertexArrays);
+        glDeleteBuffers(static_cast<GLsizei>(std::size(_buffers)), _buffers);
+        glDeleteFramebuffers(1, &_frame);
+        glDeleteRenderbuffers(2, _pictureBuffers);
+        Forget();
+    }
 
 private:
+    void UseProgram(const DrawState& state) {
+        if (!_ownPrograms) {
+            Shader::Use(state.family, state.features);
+            return;
+        }
+        GLuint& program = _programs[{state.family, state.features}];
+        if (!program) program = Shader::MakeForAnotherContext(state.family, state.features);
+        glUseProgram(program);
+    }
+
     /// Of the same formats and samples as a render target's.
     void BindPicture() {
         if (_frame) return glBindFramebuffer(GL_FRAMEBUFFER, _frame);
@@ -197,18 +230,44 @@ private:
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
     }
 
+    bool _ownPrograms;
+    std::map<std::pair<Shader::Family, uint32_t>, GLuint> _programs;
     std::map<DrawState::Slot, GLuint> _textures;
     std::map<std::pair<bool, bool>, GLuint> _samplers;
     GLuint _vertexArrays[2] = {}, _buffers[5] = {}, _frame = 0, _pictureBuffers[2] = {};
 };
 
+/// Each state, in the order it was added.
+struct Entry {
+    DrawState state;
+    bool isClaimed = false;
+    std::optional<Clock::time_point> built;
+    bool isTakenIn = false;
+};
+
+/// Shared by the main thread and the workers.
+struct Shared {
+    std::mutex mutex;
+    std::condition_variable added;
+    std::vector<Entry> entries;
+    std::set<DrawState> known;
+    /// The first entry that no worker has claimed, and the first not taken in.
+    size_t nextToBuild = 0, nextToTakeIn = 0;
+    bool isStopping = false;
+    std::vector<std::thread> workers;
+    std::vector<std::unique_ptr<Platform::SideContext>> contexts;
+};
+
+/// Never destroyed: a program that exits without stopping the workers leaves them to the end of the process.
+Shared& Common() {
+    static auto* shared = new Shared;
+    return *shared;
+}
+
 /// Touched by the main thread only, which holds the window's context.
 struct Window {
-    Stage stage;
-    /// In the order they were added; those before `next` have been prepared.
-    std::vector<DrawState> states;
-    std::set<DrawState> known, takenIn;
-    size_t next = 0;
+    Stage stage{false};
+    std::set<DrawState> takenIn;
     bool isRunning = false, isReported = false;
     Clock::time_point started;
     size_t unprepared = 0, unknown = 0;
@@ -220,29 +279,90 @@ Window& Main() {
     return window;
 }
 
+void Work(Platform::SideContext& context) {
+    if (!context.MakeCurrent()) return;
+    Stage stage(true);
+    Shared& shared = Common();
+    std::unique_lock lock(shared.mutex);
+    while (true) {
+        shared.added.wait(lock, [&] { return shared.isStopping || shared.nextToBuild < shared.entries.size(); });
+        if (shared.isStopping) break;
+        const size_t index = shared.nextToBuild++;
+        shared.entries[index].isClaimed = true;
+        const DrawState state = shared.entries[index].state;
+        lock.unlock();
+        Console::Guard([&] { stage.Draw(state); });
+        glFinish();
+        lock.lock();
+        shared.entries[index].built = Clock::now();
+    }
+    lock.unlock();
+    stage.Delete();
+    context.Release();
+}
+
+/// Draws the entry in the window's context, with the lock released meanwhile.
+void TakeIn(std::unique_lock<std::mutex>& lock, size_t index) {
+    Shared& shared = Common();
+    const DrawState state = shared.entries[index].state;
+    lock.unlock();
+    Console::Guard([&] { Main().stage.Draw(state); });
+    Main().takenIn.insert(state);
+    lock.lock();
+    shared.entries[index].isTakenIn = true;
+}
+
 }  // namespace
 
 void Preparing::Add(std::span<const DrawState> states) {
-    Window& window = Main();
-    for (const DrawState& state : states) {
-        if (window.known.insert(state).second) window.states.push_back(state);
+    Shared& shared = Common();
+    {
+        const std::lock_guard lock(shared.mutex);
+        for (const DrawState& state : states) {
+            if (shared.known.insert(state).second) shared.entries.push_back({state});
+        }
     }
+    shared.added.notify_all();
 }
 
-void Preparing::Start() {
-    Window& window = Main();
+void Preparing::Start(std::vector<std::unique_ptr<Platform::SideContext>> contexts) {
     // Without a graphics context there is nothing to prepare, and nothing is drawn.
     if (!glGetString(GL_VERSION)) return;
+    Window& window = Main();
     window.isRunning = true;
     window.isReported = false;
     window.started = Clock::now();
+    Shared& shared = Common();
+    const std::lock_guard lock(shared.mutex);
+    shared.isStopping = false;
+    for (std::unique_ptr<Platform::SideContext>& context : contexts) {
+        shared.workers.emplace_back(Work, std::ref(*context));
+        shared.contexts.push_back(std::move(context));
+    }
 }
 
 void Preparing::Stop() {
-    Window& window = Main();
+    Shared& shared = Common();
+    {
+        const std::lock_guard lock(shared.mutex);
+        shared.isStopping = true;
+    }
+    shared.added.notify_all();
+    for (std::thread& worker : shared.workers) worker.join();
+    const std::lock_guard lock(shared.mutex);
+    shared.workers.clear();
+    shared.contexts.clear();
     // What was built for the window's context goes with it; a next one takes all in again.
+    for (Entry& entry : shared.entries) {
+        entry.isTakenIn = false;
+        if (!entry.built) entry.isClaimed = false;
+    }
+    shared.nextToBuild = shared.nextToTakeIn = 0;
+    while (shared.nextToBuild < shared.entries.size() && shared.entries[shared.nextToBuild].isClaimed) {
+        ++shared.nextToBuild;
+    }
+    Window& window = Main();
     window.isRunning = false;
-    window.next = 0;
     window.stage.Forget();
     window.takenIn.clear();
 }
@@ -250,39 +370,54 @@ void Preparing::Stop() {
 void Preparing::Advance(double milliseconds) {
     Window& window = Main();
     if (!window.isRunning) return;
+    Shared& shared = Common();
     const Clock::time_point start = Clock::now();
     const auto due =
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(milliseconds));
-    // At least one a frame, however long the driver takes to build it.
-    for (bool isFirst = true; window.next < window.states.size() && (isFirst || Clock::now() < due); isFirst = false) {
-        const DrawState& state = window.states[window.next++];
-        if (window.takenIn.contains(state)) continue;
-        Console::Guard([&] { window.stage.Draw(state); });
-        window.takenIn.insert(state);
+    std::unique_lock lock(shared.mutex);
+    const bool hasWorkers = !shared.workers.empty();
+    for (size_t i = shared.nextToTakeIn; i < shared.entries.size() && Clock::now() < due; ++i) {
+        Entry& entry = shared.entries[i];
+        if (entry.isTakenIn) continue;
+        // Without workers, one is built here each frame.
+        if (hasWorkers && (!entry.built || *entry.built + Settling > start)) continue;
+        if (!hasWorkers) entry.isClaimed = true;
+        TakeIn(lock, i);
+        if (!hasWorkers) break;
     }
+    while (shared.nextToTakeIn < shared.entries.size() && shared.entries[shared.nextToTakeIn].isTakenIn) {
+        ++shared.nextToTakeIn;
+    }
+    if (!hasWorkers) shared.nextToBuild = std::max(shared.nextToBuild, shared.nextToTakeIn);
+    const bool isDone = shared.nextToTakeIn == shared.entries.size();
+    const size_t count = shared.entries.size();
+    lock.unlock();
     const double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     window.takingIn += spent;
     window.mostInAFrame = std::max(window.mostInAFrame, spent);
-    if (window.next == window.states.size() && !std::exchange(window.isReported, true)) {
+    if (isDone && !std::exchange(window.isReported, true)) {
         const double seconds = std::chrono::duration<double>(Clock::now() - window.started).count();
         Console::Info(fmt::format("{} drawing states prepared {:.2f} s after the start, {:.0f} ms of it in frames",
-                                  window.states.size(), seconds, window.takingIn));
+                                  count, seconds, window.takingIn));
     }
 }
 
 void Preparing::Finish() {
-    Window& window = Main();
-    while (window.next < window.states.size()) {
-        const DrawState& state = window.states[window.next++];
-        if (window.takenIn.contains(state)) continue;
-        Console::Guard([&] { window.stage.Draw(state); });
-        window.takenIn.insert(state);
+    Shared& shared = Common();
+    std::unique_lock lock(shared.mutex);
+    for (size_t i = shared.nextToTakeIn; i < shared.entries.size(); ++i) {
+        if (shared.entries[i].isTakenIn) continue;
+        shared.entries[i].isClaimed = true;
+        TakeIn(lock, i);
     }
+    shared.nextToTakeIn = shared.nextToBuild = shared.entries.size();
 }
 
 bool Preparing::IsDone() {
-    const Window& window = Main();
-    return !window.isRunning || window.next == window.states.size();
+    if (!Main().isRunning) return true;
+    Shared& shared = Common();
+    const std::lock_guard lock(shared.mutex);
+    return shared.nextToTakeIn == shared.entries.size();
 }
 
 void Preparing::Drawn(const DrawState& state) {
@@ -290,7 +425,9 @@ void Preparing::Drawn(const DrawState& state) {
     if (window.takenIn.contains(state)) return;
     ++window.unprepared;
     window.takenIn.insert(state);
-    if (!window.known.contains(state)) ++window.unknown;
+    Shared& shared = Common();
+    const std::lock_guard lock(shared.mutex);
+    if (!shared.known.contains(state)) ++window.unknown;
 }
 
 namespace {
@@ -314,7 +451,13 @@ size_t Preparing::UnknownDraws() {
 }
 
 size_t Preparing::Known() {
-    return Main().states.size();
+    Shared& shared = Common();
+    const std::lock_guard lock(shared.mutex);
+    return shared.entries.size();
+}
+
+size_t Preparing::TakenIn() {
+    return Main().takenIn.size();
 }
 
 double Preparing::TakingInMilliseconds() {
@@ -323,10 +466,6 @@ double Preparing::TakingInMilliseconds() {
 
 double Preparing::MostInAFrame() {
     return Main().mostInAFrame;
-}
-
-size_t Preparing::TakenIn() {
-    return Main().takenIn.size();
 }
 
 }  // namespace Engine

@@ -9,6 +9,10 @@
 
 #include "engine/render/gl/Shader.h"
 
+namespace Platform {
+class SideContext;
+}
+
 namespace Engine {
 
 /// All that a draw hands the driver besides its vertices and uniforms. A software renderer builds a variant of the
@@ -51,9 +55,10 @@ class Preparing {
 public:
     /// Adds states to be prepared; those already known are skipped.
     static void Add(std::span<const DrawState> states);
-    /// From now on, `Advance` prepares some of them. Only with a graphics context.
-    static void Start();
-    /// Forgets what the window's context was given, for a program that goes on after it.
+    /// Starts a worker on each context, and from now on `Advance` takes in what they have built. Without any, the
+    /// window's context builds one a frame itself. Only with a graphics context.
+    static void Start(std::vector<std::unique_ptr<Platform::SideContext>> contexts);
+    /// Ends the workers, and forgets what the window's context was given, for a program that goes on after it.
     static void Stop();
     /// Before a frame of a screen that the player waits through: prepares states for about `milliseconds`, and at
     /// least one.

@@ -13,7 +13,8 @@ class Input;
 class SideContext {
 public:
     virtual ~SideContext() = default;
-    /// On the thread that draws with it, before it draws; false when the driver refuses.
+    /// On the thread that draws with it, before it draws, the first time making the context there; false when the
+    /// driver refuses.
     virtual bool MakeCurrent() = 0;
     /// On the same thread, once it is done.
     virtual void Release() = 0;

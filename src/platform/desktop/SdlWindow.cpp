@@ -77,20 +77,25 @@ void TranslateKey(const SDL_KeyboardEvent& event, Input& input) {
     }
 }
 
-/// A hidden window of a few pixels, which only its thread draws into.
+/// A hidden window of a few pixels, which only its thread draws into. Making a context takes the driver tens of
+/// milliseconds, so that thread makes it.
 class SdlSideContext : public SideContext {
 public:
-    SdlSideContext(SDL_Window* window, SDL_GLContext context) : _window(window), _context(context) {}
+    explicit SdlSideContext(SDL_Window* window) : _window(window) {}
     ~SdlSideContext() override {
-        SDL_GL_DeleteContext(_context);
+        if (_context) SDL_GL_DeleteContext(_context);
         SDL_DestroyWindow(_window);
     }
-    bool MakeCurrent() override { return SDL_GL_MakeCurrent(_window, _context) == 0; }
+    bool MakeCurrent() override {
+        // Making a context makes it current.
+        if (!_context) return (_context = SDL_GL_CreateContext(_window)) != nullptr;
+        return SDL_GL_MakeCurrent(_window, _context) == 0;
+    }
     void Release() override { SDL_GL_MakeCurrent(_window, nullptr); }
 
 private:
     SDL_Window* _window;
-    SDL_GLContext _context;
+    SDL_GLContext _context = nullptr;
 };
 
 }  // namespace
@@ -143,14 +148,7 @@ std::unique_ptr<SideContext> SdlWindow::OpenSideContext() {
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     SDL_Window* window = SDL_CreateWindow("", 0, 0, 4, 4, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) return nullptr;
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    // Making a context makes it current.
-    SDL_GL_MakeCurrent(_window, _context);
-    if (!context) {
-        SDL_DestroyWindow(window);
-        return nullptr;
-    }
-    return std::make_unique<SdlSideContext>(window, context);
+    return std::make_unique<SdlSideContext>(window);
 }
 
 glm::ivec2 SdlWindow::Size() const {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
-#include <map>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>

@@ -1,18 +1,56 @@
 #include "app/Game.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "app/Wiring.h"
+#include "core/GameManager.h"
 #include "core/Lumo.h"
+#include "core/scene/SceneControllManager.h"
 #include "engine/assets/AssetSource.h"
+#include "engine/render/Batcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Preparing.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Device.h"
+#include "platform/Window.h"
 #include "ui/capture/CaptureScreenShotUtility.h"
 
 namespace Lumo {
+
+namespace {
+
+/// How long a frame may spend preparing drawing states: a few of them with the cache warm, one on a first start.
+constexpr double PreparingPerFrame = 3;
+
+/// The logo, the questions and download of a first start, the title and the Loading scene. Elsewhere a state that the
+/// cache lacks would stall a frame that the player watches, so the few that are left are built where they are drawn.
+bool IsWaitedThrough() {
+    if (!GameManager::SceneCtr) return true;
+    const SceneType scene = GameManager::SceneCtr->CurrentScene();
+    return scene == SceneType::None || scene == SceneType::Logo || scene == SceneType::Title ||
+           scene == SceneType::Loading;
+}
+
+/// Every state that the flat things are drawn with; the models' are added as they are read. Workers build them in
+/// contexts of their own, one state at a time each, on a core each.
+void StartPreparing(Platform::Window& window) {
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const unsigned workers = std::clamp(cores / 5, 2u, 3u);
+    std::vector<std::unique_ptr<Platform::SideContext>> contexts;
+    for (unsigned i = 0; i < workers; ++i) {
+        if (std::unique_ptr<Platform::SideContext> context = window.OpenSideContext()) {
+            contexts.push_back(std::move(context));
+        }
+    }
+    const std::vector<Engine::DrawState> states = Engine::Batcher::States();
+    Engine::Preparing::Add(states);
+    Engine::Preparing::Start(std::move(contexts));
+}
+
+}  // namespace
 
 Game::Game(Platform::Device& device, const GameOptions& options)
     : _device(device), _world(options.seed), _lastFrameTime(device.clock->Seconds()) {
@@ -31,6 +69,8 @@ Game::~Game() {
 
 void Game::Frame(Drawing drawing) {
     Console::Guard([&] { _device.Update(); });
+    if (_framesBeforePreparing >= 0 && _framesBeforePreparing-- == 0) StartPreparing(*_device.window);
+    if (IsWaitedThrough()) Engine::Preparing::Advance(PreparingPerFrame);
     MeasureScreen();
     const double now = _device.clock->Seconds();
     const auto seconds = static_cast<float>(now - std::exchange(_lastFrameTime, now));

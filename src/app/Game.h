@@ -39,6 +39,8 @@ private:
     Platform::Device& _device;
     Engine::World _world;
     double _lastFrameTime;
+    /// The preparing starts behind the second frame, so that the first is not kept waiting for its contexts.
+    int _framesBeforePreparing = 1;
 };
 
 }  // namespace Lumo

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <time.h>
 
+#include <chrono>
 #include <sstream>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@
 #include "core/scene/SceneControllManager.h"
 #include "data/saves/OffLineDataManager.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/Preparing.h"
 #include "engine/scene/Scenes.h"
 #include "tests/bench/Bench.h"
 #include "tests/drive/Driver.h"
@@ -81,11 +83,12 @@ public:
     void MeasureFrames(const std::string& change, int count) {
         double worst = 0, worstThread = 0;
         int worstAt = 0;
+        const size_t unprepared = Engine::Preparing::UnpreparedDraws();
         for (int frame = 1; frame <= count; ++frame) {
             if (const double took = Timed(); took > worst) worst = took, worstThread = _lastThread, worstAt = frame;
         }
-        _details +=
-            fmt::format("{:<40}{:>8.2f} ms, frame {}, {:.2f} ms on this thread\n", change, worst, worstAt, worstThread);
+        _details += fmt::format("{:<40}{:>8.2f} ms, frame {}, {:.2f} ms on this thread, {} states drawn unprepared\n",
+                                change, worst, worstAt, worstThread, Engine::Preparing::UnpreparedDraws() - unprepared);
         if (worst > _worst) _worst = worst, _worstChange = change;
     }
 
@@ -224,8 +227,28 @@ double EnteringTheHub() {
     return Finish(changes);
 }
 
+/// From the start of the game to the last drawing state prepared, with every frame drawn as the window would.
+double PreparingAtTheStart() {
+    const auto start = std::chrono::steady_clock::now();
+    Drive::Driver driver;
+    // It begins behind the second frame.
+    for (int frame = 0; frame < 2 || !Engine::Preparing::IsDone(); ++frame) {
+        if (frame > 60 * Drive::RunningGame::Patience) throw std::runtime_error("the preparing never ended");
+        driver.Game().Step();
+        Engine::Renderer::DrawFrame();
+        FinishDrawing();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Note(fmt::format("{} states, {:.0f} ms of the main thread, at most {:.1f} ms in a frame",
+                     Engine::Preparing::Known(), Engine::Preparing::TakingInMilliseconds(),
+                     Engine::Preparing::MostInAFrame()));
+    return seconds;
+}
+
 // Each is measured as it is, on a shader cache of its own that starts empty, and on eight cores.
 const bool added =
+    AddInEachCondition(
+        {.name = "preparing the drawing states at the start", .measure = PreparingAtTheStart, .unit = "s"}) &&
     AddInEachCondition({"worst first frame of a change of hub page", HubPages, 3, ReferenceFrame}) &&
     AddInEachCondition({"worst first frame of a dress-room category", DressRoomCategories, 3, ReferenceFrame}) &&
     AddInEachCondition({"worst first frame of a studio tab", StudioTabs, 3, ReferenceFrame}) &&

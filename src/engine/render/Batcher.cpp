@@ -8,6 +8,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Preparing.h"
 #include "engine/render/gl/Shader.h"
 
 namespace Engine {
@@ -24,6 +25,37 @@ Pixel Premultiplied(Pixel color, const Paint& paint) {
     const float alpha = Clamp01(color.a / 255.f * paint.tint.a), scale = alpha / 255;
     return Pixel::From({color.r * paint.tint.r * scale, color.g * paint.tint.g * scale, color.b * paint.tint.b * scale,
                         paint.additive ? 0 : alpha});
+}
+
+using Kind = DrawState::Slot;
+
+/// As the driver tells pictures apart once `Bind` has chosen how to sample them.
+Kind KindOf(const Texture& texture, bool reduced) {
+    const auto isPowerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+    const glm::ivec2 size = texture.HeldSize();
+    const bool levels = texture.HasLevels() && !texture.IsCoverage();
+    return {.coverage = texture.IsCoverage(),
+            .powerOfTwo = isPowerOfTwo(size.x) && isPowerOfTwo(size.y),
+            .repeats = texture.Repeats(),
+            .levels = levels,
+            .reduced = reduced && levels};
+}
+
+/// The kinds that quads are drawn from: glyph sheets, pictures as sent, and pictures with smaller levels, drawn from
+/// them or not.
+constexpr Kind Glyphs{.coverage = true, .powerOfTwo = true}, Picture{}, Reduced{.levels = true, .reduced = true},
+    Leveled{.levels = true};
+
+/// Every choice of `count` kinds of `kinds`, in the order of kinds.
+void AddChoices(std::span<const Kind> kinds, int count, std::vector<Kind>& chosen,
+                std::vector<std::vector<Kind>>& choices) {
+    if (static_cast<int>(chosen.size()) == count) return choices.push_back(chosen);
+    for (const Kind& kind : kinds) {
+        if (!chosen.empty() && kind < chosen.back()) continue;
+        chosen.push_back(kind);
+        AddChoices(kinds, count, chosen, choices);
+        chosen.pop_back();
+    }
 }
 
 /// Whether a rectangle's sides stay level and plumb on the screen.
@@ -332,9 +364,8 @@ void Batcher::Submit(const Batch& batch, Stencil stencil) {
     if (batch.hasPlainQuads && batch.slotCount > 0) features |= Shader::PlainQuads;
     if (stencil == Stencil::Raise) features |= Shader::CutOut;
     Shader::Use(Shader::Family::Quad, features);
-    for (int i = 0; i < batch.slotCount; ++i) batch.slots[i].texture->Bind(i, batch.slots[i].reduced);
+    BindInOrderOfKinds(batch, features, stencil);
     SetState(batch, stencil);
-    UploadVertices(batch.vertices);
 
     const size_t triangles = batch.vertices.size() / 2;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles * 3), GL_UNSIGNED_INT, nullptr);
@@ -344,6 +375,89 @@ void Batcher::Submit(const Batch& batch, Stencil stencil) {
     glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
+}
+
+/// Binds the textures with their kinds in order, and sends the vertices with their units to match.
+void Batcher::BindInOrderOfKinds(const Batch& batch, uint32_t features, Stencil stencil) {
+    DrawState state{.features = features,
+                    .blend = !batch.opaque,
+                    .depthTest = batch.depthTested,
+                    .stencil = stencil == Stencil::Raise     ? DrawState::Stencil::Raise
+                               : stencil == Stencil::Lower   ? DrawState::Stencil::Lower
+                               : _clips.back().maskDepth > 0 ? DrawState::Stencil::Test
+                                                             : DrawState::Stencil::Off,
+                    .target = Preparing::CurrentTarget()};
+    std::array<int, MaxTextures> order{0, 1, 2, 3};
+    for (int i = 0; i < batch.slotCount; ++i) {
+        batch.slots[i].texture->Bind(i, batch.slots[i].reduced);
+        state.slots[i] = KindOf(*batch.slots[i].texture, batch.slots[i].reduced);
+    }
+    std::stable_sort(order.begin(), order.begin() + batch.slotCount,
+                     [&](int a, int b) { return state.slots[a] < state.slots[b]; });
+    const bool isInOrder = std::is_sorted(order.begin(), order.begin() + batch.slotCount);
+    if (!isInOrder) {
+        std::array<float, MaxTextures> unitOf{};
+        const std::array<Kind, MaxTextures> kinds = state.slots;
+        for (int unit = 0; unit < batch.slotCount; ++unit) {
+            const Slot& slot = batch.slots[order[unit]];
+            slot.texture->Bind(unit, slot.reduced);
+            state.slots[unit] = kinds[order[unit]];
+            unitOf[order[unit]] = static_cast<float>(unit);
+        }
+        _reordered = batch.vertices;
+        // Plain quads stand in no unit.
+        for (Vertex& vertex : _reordered) {
+            if (vertex.slot >= 0) vertex.slot = unitOf[static_cast<size_t>(vertex.slot)];
+        }
+    }
+    Preparing::Drawn(state);
+    UploadVertices(isInOrder ? batch.vertices : _reordered);
+}
+
+std::vector<DrawState> Batcher::States() {
+    std::vector<DrawState> states;
+    const auto add = [&](uint32_t features, bool blend, DrawState::Stencil stencil, std::span<const Kind> kinds,
+                         DrawState::Target target = DrawState::Target::Window) {
+        DrawState state{.features = features, .blend = blend, .stencil = stencil, .target = target};
+        std::copy(kinds.begin(), kinds.end(), state.slots.begin());
+        states.push_back(state);
+    };
+    const auto texturesOf = [](size_t count) { return (1u << count) - 1; };
+    constexpr auto IntoPicture = DrawState::Target::Picture;
+    const Kind all[] = {Glyphs, Picture, Reduced, Leveled}, unleveled[] = {Glyphs, Picture, Reduced};
+    for (const Kind& kind : all) {
+        const Kind kinds[] = {kind};
+        for (const bool blend : {true, false}) {
+            for (const uint32_t plain : {0u, uint32_t(Shader::PlainQuads)}) {
+                add(texturesOf(1) | plain, blend, DrawState::Stencil::Off, kinds);
+                // A picture of the screen draws the same into a render target.
+                add(texturesOf(1) | plain, blend, DrawState::Stencil::Off, kinds, IntoPicture);
+            }
+            add(texturesOf(1), blend, DrawState::Stencil::Test, kinds);
+            if (kind != Glyphs) add(Shader::CutOut | 1, blend, DrawState::Stencil::Raise, kinds);
+        }
+    }
+    // A batch of several textures is blended unless every one of them is opaque; the pictures with levels that are
+    // drawn whole are few at once.
+    for (size_t count = 2; count <= MaxTextures; ++count) {
+        std::vector<std::vector<Kind>> choices;
+        std::vector<Kind> chosen;
+        AddChoices(unleveled, static_cast<int>(count), chosen, choices);
+        for (const std::vector<Kind>& kinds : choices) {
+            add(texturesOf(count), true, DrawState::Stencil::Off, kinds);
+            add(texturesOf(count) | Shader::PlainQuads, true, DrawState::Stencil::Off, kinds);
+            // A masked list of pictures with their names.
+            if (count == 2) add(texturesOf(count), true, DrawState::Stencil::Test, kinds);
+        }
+    }
+    for (const bool blend : {true, false}) {
+        add(0, blend, DrawState::Stencil::Off, {});
+        add(0, blend, DrawState::Stencil::Off, {}, IntoPicture);
+        add(Shader::CutOut, blend, DrawState::Stencil::Raise, {});
+        add(0, blend, DrawState::Stencil::Test, {});
+    }
+    add(0, false, DrawState::Stencil::Lower, {});
+    return states;
 }
 
 void Batcher::SetState(const Batch& batch, Stencil stencil) const {

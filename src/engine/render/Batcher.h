@@ -12,6 +12,7 @@ namespace Engine {
 
 class Texture;
 struct ShownBlocks;
+struct DrawState;
 
 /// A corner of a flat quad. Four in a row, going round either way, make a quad; a repeated corner makes a triangle.
 struct QuadVertex {
@@ -63,6 +64,13 @@ public:
     void EndRehearsal();
     /// For the renderer: whether something drawn since the last call covers the whole view in opaque colour.
     bool TakeCover();
+
+    /// The states that batches are drawn with, as `Submit` chooses them: the number of textures and whether plain
+    /// quads join them, blending, the stencil of masks, and the kinds of picture in the units, which stand in a fixed
+    /// order of kinds so that any mix of pictures comes to one of few states. Each takes a first start tens of
+    /// milliseconds to prepare, so the rare ones are left out: depth-tested quads, and mixes of several textures
+    /// that are opaque, of more than two in a mask, or drawn into a render target.
+    static std::vector<DrawState> States();
 
 private:
     static constexpr int MaxTextures = 4;
@@ -133,6 +141,7 @@ private:
     void SubmitAlone(const Piece& piece, Stencil stencil);
     void Submit(const Batch& batch, Stencil stencil);
     void SetState(const Batch& batch, Stencil stencil) const;
+    void BindInOrderOfKinds(const Batch& batch, uint32_t features, Stencil stencil);
     void UploadVertices(const std::vector<Vertex>& vertices);
 
     Mat4 _viewProjection;
@@ -141,6 +150,7 @@ private:
     std::vector<Vertex> _staged;
     std::vector<QuadVertex> _scratch;
     std::vector<Run> _runs, _openRuns;
+    std::vector<Vertex> _reordered;
 
     /// Those that wait are the first `_waiting`, in the order they draw. The rest keep their memory for later.
     std::vector<Batch> _batches;

@@ -13,6 +13,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Preparing.h"
 
 namespace Engine {
 namespace {
@@ -27,6 +28,7 @@ Renderer::Statistics statistics;
 /// Null is the window.
 void DirectDrawingTo(RenderTarget* target) {
     GlObject::DeleteReleased();
+    Preparing::SetTarget(target ? DrawState::Target::Picture : DrawState::Target::Window);
     if (target) {
         target->Bind();
         glViewport(0, 0, target->Width(), target->Height());
@@ -64,6 +66,7 @@ void Renderer::CountDraw(size_t triangles) {
 }
 
 void Renderer::ReleaseContext() {
+    Preparing::Stop();
     GlObject::ForgetContext();
 }
 

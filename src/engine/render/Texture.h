@@ -126,6 +126,8 @@ public:
     void Bind(int unit, bool reduced) const;
     /// For the renderer: whether no pixel is transparent. It decodes the picture.
     bool IsOpaque() const;
+    /// A sheet of coverage, which is never drawn from smaller levels.
+    bool IsCoverage() const { return !_coverage.empty(); }
     /// For the renderer: where a picture with transparent parts can show; empty for any other. It decodes the picture.
     const ShownBlocks& Shown() const;
 

@@ -77,6 +77,27 @@ void TranslateKey(const SDL_KeyboardEvent& event, Input& input) {
     }
 }
 
+/// A hidden window of a few pixels, which only its thread draws into. Making a context takes the driver tens of
+/// milliseconds, so that thread makes it.
+class SdlSideContext : public SideContext {
+public:
+    explicit SdlSideContext(SDL_Window* window) : _window(window) {}
+    ~SdlSideContext() override {
+        if (_context) SDL_GL_DeleteContext(_context);
+        SDL_DestroyWindow(_window);
+    }
+    bool MakeCurrent() override {
+        // Making a context makes it current.
+        if (!_context) return (_context = SDL_GL_CreateContext(_window)) != nullptr;
+        return SDL_GL_MakeCurrent(_window, _context) == 0;
+    }
+    void Release() override { SDL_GL_MakeCurrent(_window, nullptr); }
+
+private:
+    SDL_Window* _window;
+    SDL_GLContext _context = nullptr;
+};
+
 }  // namespace
 
 SdlWindow::SdlWindow(const Options& options) {
@@ -120,6 +141,14 @@ bool SdlWindow::Open(const std::string& title, glm::ivec2 size, int samples) {
 void SdlWindow::Close() {
     if (_context) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
     if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
+}
+
+std::unique_ptr<SideContext> SdlWindow::OpenSideContext() {
+    // The attributes that made the window's context still stand, so this surface has its samples and format.
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 4, 4, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window) return nullptr;
+    return std::make_unique<SdlSideContext>(window);
 }
 
 glm::ivec2 SdlWindow::Size() const {

@@ -33,6 +33,7 @@ public:
     void BeginTextInput(Area field) override;
     void EndTextInput() override;
     bool Pump(Input& input) override;
+    std::unique_ptr<SideContext> OpenSideContext() override;
 
 private:
     bool Open(const std::string& title, glm::ivec2 size, int samples);

@@ -4,8 +4,10 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -42,6 +44,23 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
     return log;
 }
 
+/// A linked program as the driver hands it out, to make the same program in another context.
+struct Compiled {
+    GLenum format = 0;
+    std::vector<uint8_t> bytes;
+};
+
+/// Shared by the threads that make programs.
+struct CompiledPrograms {
+    std::mutex mutex;
+    std::map<std::pair<Shader::Family, uint32_t>, Compiled> programs;
+};
+
+CompiledPrograms& Handed() {
+    static CompiledPrograms handed;
+    return handed;
+}
+
 }  // namespace
 
 const Shader& Shader::Use(Family family, uint32_t features) {
@@ -53,22 +72,88 @@ const Shader& Shader::Use(Family family, uint32_t features) {
 }
 
 void Shader::Build(Family family, uint32_t features) {
-    const std::string name = family == Family::Quad ? "quad" : "mesh";
     const GLuint program = _program.Name();
+    try {
+        if (!LinkFromCompiled(program, family, features)) Link(program, family, features);
+    } catch (...) {
+        _program.Release();
+        throw;
+    }
+    glUseProgram(program);
+    for (size_t i = 0; i < _locations.size(); ++i) _locations[i] = glGetUniformLocation(program, UniformNames[i]);
+    SetUnits(program);
+}
+
+void Shader::Link(unsigned program, Family family, uint32_t features) {
+    const std::string name = family == Family::Quad ? "quad" : "mesh";
     std::string log = Attach(program, GL_VERTEX_SHADER, SourceOf(name + ".vert", features));
     log += Attach(program, GL_FRAGMENT_SHADER, SourceOf(name + ".frag", features));
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        _program.Release();
-        throw std::runtime_error(fmt::format("The {} shader does not compile: {}", name, log));
-    }
+    if (!linked) throw std::runtime_error(fmt::format("The {} shader does not compile: {}", name, log));
+}
+
+bool Shader::LinkFromCompiled(unsigned program, Family family, uint32_t features) {
+    CompiledPrograms& handed = Handed();
+    const std::lock_guard lock(handed.mutex);
+    const auto compiled = handed.programs.find({family, features});
+    if (compiled == handed.programs.end()) return false;
+    const Compiled& form = compiled->second;
+    glProgramBinary(program, form.format, form.bytes.data(), static_cast<GLsizei>(form.bytes.size()));
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked == GL_TRUE;
+}
+
+void Shader::SetUnits(unsigned program) {
     glUseProgram(program);
-    for (size_t i = 0; i < _locations.size(); ++i) _locations[i] = glGetUniformLocation(program, UniformNames[i]);
     for (int unit = 0; unit < 4; ++unit) {
         glUniform1i(glGetUniformLocation(program, fmt::format("uTexture{}", unit).c_str()), unit);
     }
+}
+
+unsigned Shader::MakeForAnotherContext(Family family, uint32_t features) {
+    // A driver that keeps what it compiled makes a program read back from there apart from one compiled afresh, so
+    // both contexts make theirs from one compiled form.
+    const GLuint compiled = glCreateProgram();
+    try {
+        Link(compiled, family, features);
+    } catch (...) {
+        glDeleteProgram(compiled);
+        throw;
+    }
+    GLint formats = 0, length = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    glGetProgramiv(compiled, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (formats == 0 || length <= 0) {
+        SetUnits(compiled);
+        return compiled;
+    }
+    Compiled form;
+    form.bytes.resize(static_cast<size_t>(length));
+    glGetProgramBinary(compiled, length, nullptr, &form.format, form.bytes.data());
+    glDeleteProgram(compiled);
+    // What is read back from a compiled form is handed out alike on every start, where what was compiled afresh, on
+    // a first start, and what the driver found in its cache, on a later one, are not; so a later start finds the
+    // variants of the first.
+    const GLuint again = glCreateProgram();
+    glProgramBinary(again, form.format, form.bytes.data(), static_cast<GLsizei>(form.bytes.size()));
+    glGetProgramiv(again, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length > 0) {
+        form.bytes.resize(static_cast<size_t>(length));
+        glGetProgramBinary(again, length, nullptr, &form.format, form.bytes.data());
+    }
+    glDeleteProgram(again);
+    {
+        CompiledPrograms& handed = Handed();
+        const std::lock_guard lock(handed.mutex);
+        handed.programs.emplace(std::pair(family, features), std::move(form));
+    }
+    const GLuint program = glCreateProgram();
+    if (!LinkFromCompiled(program, family, features)) Link(program, family, features);
+    SetUnits(program);
+    return program;
 }
 
 void Shader::Set(Uniform uniform, float value) const {

@@ -50,6 +50,10 @@ public:
 
     /// Makes the program current. Throws, with the compiler's message, when it does not compile.
     static const Shader& Use(Family family, uint32_t features);
+    /// For a thread with a context of its own: a program of that context, made as the window's context will make the
+    /// same program later, from the compiled form that this hands it, so that the driver sees one and the same
+    /// program in both and builds its variants once. Throws as `Use` does.
+    static unsigned MakeForAnotherContext(Family family, uint32_t features);
 
     void Set(Uniform uniform, float value) const;
     void Set(Uniform uniform, Vec2 value) const;
@@ -60,6 +64,12 @@ public:
 
 private:
     void Build(Family family, uint32_t features);
+    /// Compiles the sources into `program` and links it.
+    static void Link(unsigned program, Family family, uint32_t features);
+    /// Makes `program` from a compiled form that another context handed over; false when there is none, or the
+    /// driver refuses it.
+    static bool LinkFromCompiled(unsigned program, Family family, uint32_t features);
+    static void SetUnits(unsigned program);
     int Location(Uniform uniform) const { return _locations[static_cast<size_t>(uniform)]; }
 
     GlObject _program{GlObject::Kind::Program};

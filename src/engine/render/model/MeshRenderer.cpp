@@ -11,6 +11,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Preparing.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/model/Model.h"
 
@@ -53,6 +54,18 @@ uint32_t LightingOf(const Surface& surface) {
         case Shading::Unlit: break;
     }
     return edge;
+}
+
+bool IsPowerOfTwo(glm::ivec2 size) {
+    const auto isPowerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+    return isPowerOfTwo(size.x) && isPowerOfTwo(size.y);
+}
+
+DrawState::Slot SlotOf(const Texture& texture, bool levels) {
+    return {.powerOfTwo = IsPowerOfTwo(texture.HeldSize()),
+            .repeats = texture.Repeats(),
+            .levels = levels,
+            .reduced = levels};
 }
 
 void SetLook(const Shader& shader, const Surface& surface) {
@@ -134,6 +147,58 @@ bool MeshRenderer::PreparePictures() const {
     return isReady;
 }
 
+std::vector<DrawState> MeshRenderer::StatesOf(const Surface& surface) {
+    std::vector<DrawState> states;
+    const bool isBlended =
+        surface.transparency == Transparency::Blended || surface.shading == Shading::Additive || surface.softEdge;
+    std::vector<Pass> passes = {Pass::Blended};
+    if (!isBlended) passes.push_back(Pass::Solid);
+    if (!isBlended && surface.outline > 0) passes.push_back(Pass::Outline);
+    for (const Pass pass : passes) {
+        uint32_t features = pass == Pass::Outline ? Shader::Outline : LightingOf(surface);
+        if (pass != Pass::Blended) features |= Shader::Solid;
+        if (pass != Pass::Blended && surface.transparency == Transparency::CutOut) features |= Shader::CutOut;
+        if (surface.texture) features |= Shader::Texture0;
+        if (surface.skinMask) features |= Shader::SkinMask;
+        for (const auto target : {DrawState::Target::Window, DrawState::Target::Picture}) {
+            for (const bool levels : {false, true}) {
+                DrawState state{.family = Shader::Family::Mesh,
+                                .features = features,
+                                .blend = pass == Pass::Blended,
+                                .depthTest = true,
+                                .depthWrite = pass != Pass::Blended,
+                                .cull = surface.doubleSided && pass != Pass::Outline ? DrawState::Cull::None
+                                        : pass == Pass::Outline                      ? DrawState::Cull::Front
+                                                                                     : DrawState::Cull::Back,
+                                .target = target};
+                for (const auto& texture : {surface.texture, surface.blinkTexture}) {
+                    if (!texture) continue;
+                    state.slots[0] = SlotOf(*texture, levels);
+                    if (surface.skinMask) state.slots[1] = SlotOf(*surface.skinMask, levels);
+                    states.push_back(state);
+                }
+                if (!surface.texture) {
+                    if (surface.skinMask) state.slots[1] = SlotOf(*surface.skinMask, levels);
+                    states.push_back(state);
+                }
+            }
+        }
+    }
+    return states;
+}
+
+std::vector<DrawState> MeshRenderer::StatesOf(const Model& model) {
+    std::vector<DrawState> states;
+    for (const ModelNode& node : model.nodes) {
+        if (!node.mesh) continue;
+        for (const Mesh::Section& section : node.mesh->sections) {
+            const std::vector<DrawState> more = StatesOf(section.surface);
+            states.insert(states.end(), more.begin(), more.end());
+        }
+    }
+    return states;
+}
+
 int MeshRenderer::BlendOrder() const {
     if (!_isInView) return 0;
     for (const Mesh::Section& section : GetMesh()->sections) {
@@ -199,6 +264,22 @@ void MeshRenderer::DrawPass(const View& view, Pass pass) {
     }
 }
 
+void MeshRenderer::NoteState(Pass pass, const Surface& surface, uint32_t features) const {
+    DrawState state{.family = Shader::Family::Mesh,
+                    .features = features,
+                    .blend = pass == Pass::Blended,
+                    .depthTest = true,
+                    .depthWrite = pass != Pass::Blended,
+                    .cull = surface.doubleSided && pass != Pass::Outline ? DrawState::Cull::None
+                            : pass == Pass::Outline                      ? DrawState::Cull::Front
+                                                                         : DrawState::Cull::Back,
+                    .target = Preparing::CurrentTarget()};
+    const auto& texture = _tints.eyesClosed && surface.blinkTexture ? surface.blinkTexture : surface.texture;
+    if (texture) state.slots[0] = SlotOf(*texture, texture->HasLevels());
+    if (surface.skinMask) state.slots[1] = SlotOf(*surface.skinMask, surface.skinMask->HasLevels());
+    Preparing::Drawn(state);
+}
+
 void MeshRenderer::DrawSection(const View& view, Pass pass, const Mesh::Section& section, uint32_t indexCount) const {
     const Surface& surface = section.surface;
     uint32_t features = pass == Pass::Outline ? Shader::Outline : LightingOf(surface);
@@ -214,6 +295,7 @@ void MeshRenderer::DrawSection(const View& view, Pass pass, const Mesh::Section&
     }
 
     const Shader& shader = Shader::Use(Shader::Family::Mesh, features);
+    NoteState(pass, section.surface, features);
     const Mat4 toView = view.toView * _placement.toWorld;
     const Color color = surface.color * _tints.all;
     const float scale = std::abs(_placement.scale);

@@ -11,6 +11,7 @@ namespace Engine {
 
 struct Model;
 struct ModelNode;
+struct DrawState;
 
 /// Draws the mesh of one node of a model, where its own node stands.
 class MeshRenderer : public Drawable, public Tintable {
@@ -35,6 +36,11 @@ public:
 
     /// Starts decoding its pictures on a worker; whether they are all ready to draw.
     bool PreparePictures() const;
+    /// The states that a surface is drawn with, in every pass that it can take, before and after its pictures have
+    /// their smaller levels, into the window and into pictures.
+    static std::vector<DrawState> StatesOf(const Surface& surface);
+    /// Those of every surface of a model.
+    static std::vector<DrawState> StatesOf(const Model& model);
     /// While it is held no camera draws it: for what is to appear only once its pictures are ready.
     void SetHeld(bool held) { _isHeld = held; }
     bool IsHeld() const { return _isHeld; }
@@ -74,6 +80,7 @@ private:
     };
 
     bool IsIn(Pass pass, const Surface& surface) const;
+    void NoteState(Pass pass, const Surface& surface, uint32_t features) const;
     void DrawPass(const View& view, Pass pass);
     bool Continues(Pass pass, const Mesh::Section& section, const Mesh::Section& next) const;
     /// Draws `indexCount` indices from the section's first, with its look.

@@ -7,7 +7,9 @@
 
 #include "engine/reflect/Coding.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Preparing.h"
 #include "engine/render/model/GlbFile.h"
+#include "engine/render/model/MeshRenderer.h"
 #include "engine/render/model/Model.h"
 
 namespace Engine {
@@ -334,7 +336,11 @@ private:
 }  // namespace
 
 std::shared_ptr<Model> Model::FromGlb(std::span<const uint8_t> file) {
-    return ModelReader(file).Run();
+    std::shared_ptr<Model> model = ModelReader(file).Run();
+    // Its renderers wait for these before they show.
+    const std::vector<DrawState> states = MeshRenderer::StatesOf(*model);
+    Preparing::Add(states);
+    return model;
 }
 
 }  // namespace Engine

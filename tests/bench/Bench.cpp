@@ -24,6 +24,11 @@ std::string& Details() {
     return details;
 }
 
+std::optional<double>& Companion() {
+    static std::optional<double> value;
+    return value;
+}
+
 Condition& Measured() {
     static Condition condition = Condition::Usual;
     return condition;
@@ -42,6 +47,14 @@ const std::string& NoteSummary() {
 
 const std::string& NoteDetails() {
     return Details();
+}
+
+void Also(double value) {
+    Companion() = value;
+}
+
+const std::optional<double>& AlsoValue() {
+    return Companion();
 }
 
 bool Add(Row row) {
@@ -66,6 +79,7 @@ bool AddInConditions(const Row& row, std::initializer_list<Condition> others) {
         Row copy = row;
         copy.name += Suffix(condition);
         if (!copy.baseline.empty()) copy.baseline += Suffix(condition);
+        if (!copy.measuredWith.empty()) copy.measuredWith += Suffix(condition);
         copy.condition = condition;
         Add(std::move(copy));
     }

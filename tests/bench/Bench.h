@@ -39,6 +39,9 @@ struct Row {
     /// A fixed limit, for a row without a baseline.
     std::optional<double> limit;
     Condition condition = Condition::Usual;
+    /// A row whose work this row shares: a run takes this row's value from that row's process, which gives it with
+    /// `Also`. Measured alone, with `--measure`, the row does its work itself.
+    std::string measuredWith;
 };
 
 /// For the initialiser of a constant at namespace scope.
@@ -69,6 +72,9 @@ const std::vector<Row>& Rows();
 void Note(std::string summary, std::string details = {});
 const std::string& NoteSummary();
 const std::string& NoteDetails();
+/// Gives the value of the row measured with the one in this process (the row whose `measuredWith` names it).
+void Also(double value);
+const std::optional<double>& AlsoValue();
 
 double Milliseconds(const std::function<void()>& work);
 /// The median of `count` timings, after a fifth as many to warm up.

@@ -202,12 +202,17 @@ double DrawCallsOfAHubFrame() {
 /// Adds the median and the 99th percentile of a screen's frames, as they are and on eight cores.
 bool AddScreen(const std::string& name, double (*median)(), double (*percentile)(), double times) {
     AddInConditions({name, median, times, ReferenceFrame}, {Condition::EightCores});
-    return AddInConditions({"99th percentile " + name, percentile, 2, name}, {Condition::EightCores});
+    return AddInConditions(
+        {.name = "99th percentile " + name, .measure = percentile, .times = 2, .baseline = name, .measuredWith = name},
+        {Condition::EightCores});
 }
 
+/// The median, and for the row measured with it the 99th percentile of the same frames.
 template <std::vector<double> (*frames)()>
 double MedianOf() {
-    return Median(frames());
+    const std::vector<double> timings = frames();
+    Also(Percentile99(timings));
+    return Median(timings);
 }
 template <std::vector<double> (*frames)()>
 double PercentileOf() {

@@ -59,6 +59,12 @@ Testing::ChildOptions ConditionsOf(const Row& row, const Testing::TemporaryFolde
 const Measured& MeasuredOf(const std::string& name) {
     static std::map<std::string, Measured> measured;
     if (measured.contains(name)) return measured[name];
+    if (const Row& shared = RowNamed(name); !shared.measuredWith.empty()) {
+        MeasuredOf(shared.measuredWith);
+        if (!measured.contains(name))
+            throw std::runtime_error("'" + shared.measuredWith + "' gave no value for '" + name + "'");
+        return measured[name];
+    }
     const Testing::TemporaryFolder folder;
     std::vector<std::string> arguments = {std::filesystem::read_symlink("/proc/self/exe"), "--measure", name};
     const Testing::ChildOptions options = ConditionsOf(RowNamed(name), folder, arguments);
@@ -70,7 +76,11 @@ const Measured& MeasuredOf(const std::string& name) {
     std::getline(output, value);
     row.value = std::stod(value);
     std::getline(output, row.summary);
-    return row;
+    // The value of the rows measured with this one, if it gave one.
+    if (std::string also; std::getline(output, also) && !also.empty())
+        for (const Row& each : Bench::Rows())
+            if (each.measuredWith == name) measured[each.name].value = std::stod(also);
+    return measured[name];
 }
 
 double ValueOf(const std::string& name) {
@@ -144,7 +154,8 @@ int main(int argc, char** argv) {
     try {
         program.add_flag("--json", asJson, "Prints an array of {name, value, limit}");
         program.add_option("--measure", single,
-                           "Prints one row's value, measured in this process, and each of its changes (for profiling)");
+                           "Prints one row's value, measured in this process, the value of a row measured with it, and "
+                           "each of its changes (for profiling)");
         program.add_option("rows", parts, "Only the rows whose names contain one of these");
         program.add_option("--launch", launch, "Starts the game on this data folder, draws one frame and ends")
             ->group("");
@@ -162,7 +173,9 @@ int main(int argc, char** argv) {
             const Row& row = RowNamed(single);
             Bench::SetMeasuredCondition(row.condition);
             const double value = row.measure();
-            fmt::print("{}\n{}\n{}", value, Bench::NoteSummary(), Bench::NoteDetails());
+            const std::optional<double>& also = Bench::AlsoValue();
+            fmt::print("{}\n{}\n{}\n{}", value, Bench::NoteSummary(), also ? fmt::format("{}", *also) : "",
+                       Bench::NoteDetails());
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -7,10 +7,11 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
-// Mesa's software renderer loses a buffer with each context that never drew, D-Bus one when SDL finds no bus, and
-// the Vorbis decoder its header when it gives up on a damaged Ogg file.
+// Mesa's software renderer loses a buffer with each context that never drew, D-Bus one when SDL finds no bus, the
+// Vorbis decoder its header when it gives up on a damaged Ogg file, and SDL the thread-local block of each thread it
+// did not start itself that made a context current, such as the workers that prepare the drawing states.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\nleak:libgallium\nleak:libdbus-1.so\nleak:vorbis_info_init\n";
+    return "leak:swrast_dri.so\nleak:libgallium\nleak:libdbus-1.so\nleak:vorbis_info_init\nleak:libSDL2-2.0.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {

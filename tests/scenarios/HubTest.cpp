@@ -126,9 +126,7 @@ TEST_F(HubScenario, APageWhosePicturesAreSlowToDecodeComesInWithoutThemAndShowsT
         const Texture::WorkersHeld slow;
         drawFrames(5);
         Play("tap BottomMenuContoller.OnClickSelectMenuButton(0)");
-        drawFrames(5);
-        EXPECT_EQ(Try("expect page Main")["ok"].AsBool(), true) << "it waits a few frames for the shop's pictures";
-        drawFrames(60);
+        drawFrames(65);
         Play("until page Shop");
         EXPECT_FALSE(UnsentPictures().empty());
         SaveWindow("shop on its way");

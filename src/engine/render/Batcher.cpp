@@ -392,8 +392,13 @@ void Batcher::BindInOrderOfKinds(const Batch& batch, uint32_t features, Stencil 
         batch.slots[i].texture->Bind(i, batch.slots[i].reduced);
         state.slots[i] = KindOf(*batch.slots[i].texture, batch.slots[i].reduced);
     }
-    std::stable_sort(order.begin(), order.begin() + batch.slotCount,
-                     [&](int a, int b) { return state.slots[a] < state.slots[b]; });
+    // By insertion, which keeps equal kinds in their order and, unlike the library's stable sort, asks the heap for
+    // nothing: this runs for every batch of every frame.
+    for (int i = 1; i < batch.slotCount; ++i) {
+        for (int j = i; j > 0 && state.slots[order[j]] < state.slots[order[j - 1]]; --j) {
+            std::swap(order[j], order[j - 1]);
+        }
+    }
     const bool isInOrder = std::is_sorted(order.begin(), order.begin() + batch.slotCount);
     if (!isInOrder) {
         std::array<float, MaxTextures> unitOf{};

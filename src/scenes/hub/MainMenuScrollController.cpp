@@ -6,7 +6,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/controls/ScrollView.h"
-#include "engine/widgets/graphics/Image.h"
 #include "scenes/hub/BottomMenuContoller.h"
 #include "ui/hub/MenuSceneBase.h"
 #include "ui/lists/CommonScrollView.h"
@@ -17,8 +16,6 @@ namespace {
 constexpr int LastPage = static_cast<int>(MainType::Deco);
 constexpr float GlideSpeed = 7.5f;
 constexpr Vec2 NarrowestCanvas(720, 1280);
-/// At most this long a tap waits for the pictures of its page: a fifth of a second.
-constexpr int MostFramesForPictures = 12;
 
 }  // namespace
 
@@ -58,29 +55,6 @@ void MainMenuScrollController::LoadMenu(int index) {
     UpdateContents();
 }
 
-void MainMenuScrollController::LoadTable(int index) {
-    if (_isWaitingForPictures) return;
-    const Node* page = PageNode(index);
-    if (!page || Image::PicturesAreReady(*page)) return Snap().SelectTableData(index);
-    _isWaitingForPictures = true;
-    StartRoutine(GlideOnceReady(index));
-}
-
-Routine MainMenuScrollController::GlideOnceReady(int index) {
-    for (int frame = 0; frame < MostFramesForPictures; ++frame) {
-        co_await Wait::NextFrame();
-        if (const Node* page = PageNode(index); !page || Image::PicturesAreReady(*page)) break;
-    }
-    _isWaitingForPictures = false;
-    Snap().SelectTableData(index);
-}
-
-const Node* MainMenuScrollController::PageNode(int index) const {
-    for (const MenuScrollItem* item : GetNode().GetAllBelow<MenuScrollItem>(true))
-        if (const MenuSceneBase* page = item->Page(index)) return &page->GetNode();
-    return nullptr;
-}
-
 void MainMenuScrollController::CentreCurrentPage() {
     CachedScrollView().SetHorizontalPosition(static_cast<float>(_currentTabIndex) / LastPage);
 }
@@ -106,10 +80,6 @@ float MainMenuScrollController::CellWidthAtIndex(int) const {
 void MenuScrollItem::RefreshContent() {
     _mainType = static_cast<MainType>(_dataIndex);
     if (BottomMenuContoller::Instance()->GetMainType() != _mainType) UpdateMenu(_mainType);
-}
-
-const MenuSceneBase* MenuScrollItem::Page(int index) const {
-    return index >= 0 && static_cast<size_t>(index) < _menuGameobjects.size() ? _menuGameobjects[index].Get() : nullptr;
 }
 
 void MenuScrollItem::UpdateMenu(MainType type) {

@@ -13,9 +13,8 @@ class MainMenuScrollController : public SceneSingleton<MainMenuScrollController,
 public:
     /// Builds the cells and shows the Main page.
     void Init();
-    /// Glides to that page once its pictures are ready, or after a few frames without them: a page that slides in whole
-    /// is better than one whose pictures arrive as it does. Meanwhile it takes no other page, as while it glides.
-    void LoadTable(int index);
+    /// Glides to that page.
+    void LoadTable(int index) { Snap().SelectTableData(index); }
     /// Shows that page in the next frame. The photo studio has drags of its own, so it cannot be swiped.
     void UpdateTableUI(int index);
     void ScrollMoveStart();
@@ -34,12 +33,8 @@ protected:
 private:
     void LoadMenu(int index);
     void CentreCurrentPage();
-    /// The node of that page; null before the cells are built.
-    const Node* PageNode(int index) const;
-    Routine GlideOnceReady(int index);
 
     int _currentTabIndex = 0;
-    bool _isWaitingForPictures = false;
 
     REFLECTED(MainMenuScrollController)
 };
@@ -50,8 +45,6 @@ public:
     void RefreshContent() override;
     /// Hides the other pages, tells the bar, and prepares the page unless it is prepared.
     void UpdateMenu(MainType type);
-    /// The page of that `MainType`, shown or not; null for none.
-    const MenuSceneBase* Page(int index) const;
 
 private:
     MainType _mainType = MainType::Main;

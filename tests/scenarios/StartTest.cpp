@@ -139,8 +139,8 @@ TEST_F(Start, TheHubsFirstFramesDrawOnlyPreparedStates) {
         const auto began = std::chrono::steady_clock::now();
         Renderer::DrawFrame();
         game.Step();
-        std::this_thread::sleep_until(began + std::chrono::microseconds(Slowness * 1'000'000 /
-                                                                        RunningGame::FramesPerSecond));
+        std::this_thread::sleep_until(began +
+                                      std::chrono::microseconds(Slowness * 1'000'000 / RunningGame::FramesPerSecond));
     };
     for (int frame = 0; World::Use<Scenes>().ActiveName() != "Main"; ++frame) {
         ASSERT_LT(frame, 60 * 30);

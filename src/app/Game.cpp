@@ -29,7 +29,8 @@ constexpr double PreparingPerFrame = 3;
 /// cache lacks would stall a frame that the player watches, so the few that are left are built where they are drawn.
 bool IsWaitedThrough() {
     if (!GameManager::SceneCtr) return true;
-    const SceneType scene = GameManager::SceneCtr->CurrentScene();
+    // The scene on screen: while the Loading scene holds the next one back, the next is already the current one.
+    const SceneType scene = GameManager::SceneCtr->GetSceneType(World::Use<Scenes>().ActiveName());
     return scene == SceneType::None || scene == SceneType::Logo || scene == SceneType::Title ||
            scene == SceneType::Loading;
 }

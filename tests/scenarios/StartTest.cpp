@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Preparing.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/graphics/Image.h"
@@ -126,6 +127,31 @@ TEST_F(Start, TheTitlesPicturesAreSentWhileTheLogoShows) {
         ++pictures;
     }
     EXPECT_GT(pictures, 10);
+}
+
+// What the hub's first screen shows, the doll and all she wears among it, is read while the Loading scene holds the
+// hub back, and the hub comes in only once the states it draws with have been prepared.
+TEST_F(Start, TheHubsFirstFramesDrawOnlyPreparedStates) {
+    Play(FirstStart::AnswerQuestions + Download + UntilStartButton + "tap TitleScene.OnClickStart");
+    RunningGame& game = Started().Game();
+    // At the pace of a window, which gives the preparing workers the Loading scene's time.
+    const auto drawFrame = [&] {
+        const auto began = std::chrono::steady_clock::now();
+        Renderer::DrawFrame();
+        game.Step();
+        std::this_thread::sleep_until(began +
+                                      std::chrono::microseconds(Slowness * 1'000'000 / RunningGame::FramesPerSecond));
+    };
+    for (int frame = 0; World::Use<Scenes>().ActiveName() != "Main"; ++frame) {
+        ASSERT_LT(frame, 60 * 30);
+        drawFrame();
+    }
+    const auto addedButUnprepared = [] { return Preparing::UnpreparedDraws() - Preparing::UnknownDraws(); };
+    const size_t before = addedButUnprepared(), known = Preparing::Known();
+    for (int frame = 0; frame < 120; ++frame) drawFrame();
+    EXPECT_GT(Renderer::Drawn().drawCalls, 10u);
+    EXPECT_EQ(addedButUnprepared(), before);
+    EXPECT_EQ(Preparing::Known(), known) << "a model of the first screen was read only after it came in";
 }
 
 TEST_F(Start, TheBackKeyAnswersNeitherConsentNorAgeButDeclinesTheDownload) {

@@ -4,6 +4,7 @@
 #include "core/scene/SceneBase.h"
 #include "core/values/Lists.h"
 #include "engine/render/PictureLoader.h"
+#include "engine/render/gl/Preparing.h"
 
 namespace Lumo {
 namespace {
@@ -68,7 +69,8 @@ Routine SceneControllManager::LoadAsync(SceneType sceneType, LoadMode mode) {
     operation->mayActivate = false;
     // The pictures sent ahead of the next scene are let finish first, so that its first frames do not stall; but
     // not while no frame is drawn, not once this many waits have passed without one arriving, and not for more waits
-    // than the ceiling once the scene is ready, however steadily they arrive.
+    // than the ceiling once the scene is ready, however steadily they arrive. So are the drawing states of the models
+    // that reading the scene has brought in, such as those of what the doll wears, within the same ceiling.
     constexpr int MostWaitsForAPicture = 30, MostWaitsOnceReady = 50;
     // The Loading scene draws little, so its frames send more.
     const PictureLoader::Hurry hurry;
@@ -82,7 +84,8 @@ Routine SceneControllManager::LoadAsync(SceneType sceneType, LoadMode mode) {
         const bool isReady = operation->progress >= 0.9f;
         const bool picturesMove = PictureLoader::Waiting() > 0 && isDrawn && waitsForAPicture <= MostWaitsForAPicture &&
                                   waitsOnceReady < MostWaitsOnceReady;
-        if (isReady && !picturesMove) operation->mayActivate = true;
+        const bool isPreparing = !Engine::Preparing::IsDone() && waitsOnceReady < MostWaitsOnceReady;
+        if (isReady && !picturesMove && !isPreparing) operation->mayActivate = true;
         waitsOnceReady += isReady ? 1 : 0;
         if (auto* root = Entry(_progressList, GetSceneName(_prevSceneType)))
             root->NextSceneProgress(operation->mayActivate ? 1 : operation->progress);

@@ -18,19 +18,6 @@
 namespace Engine {
 namespace {
 
-/// Stands in for a canvas.
-struct Painter : Drawable {
-    void Draw(const View& view) override { paint(view.batcher); }
-
-    std::function<void(Batcher&)> paint;
-};
-
-std::vector<QuadVertex> Quad(const Rect& rect) {
-    std::vector<QuadVertex> quad;
-    AppendQuad(quad, rect, {0, 1}, {1, 0});
-    return quad;
-}
-
 class Drawing : public RenderStage {
 protected:
     static constexpr Rect Everything{-1, -1, 2, 2};

@@ -12,18 +12,6 @@
 namespace Engine {
 namespace {
 
-struct Painter : Drawable {
-    void Draw(const View& view) override { paint(view.batcher); }
-
-    std::function<void(Batcher&)> paint;
-};
-
-std::vector<QuadVertex> Quad(const Rect& rect) {
-    std::vector<QuadVertex> quad;
-    AppendQuad(quad, rect, {0, 1}, {1, 0});
-    return quad;
-}
-
 using Prepared = RenderStage;
 
 // Whatever mix of pictures, glyphs, blending, clips and masks a screen draws into the window, each batch's state is

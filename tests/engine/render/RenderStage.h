@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/Console.h"
+#include "engine/render/Batcher.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/World.h"
 #include "tests/support/TestDevice.h"
 
@@ -17,6 +22,19 @@ void PrintTo(const Pixel& pixel, std::ostream* out);
 MATCHER_P(IsAbout, expected, testing::PrintToString(expected)) {
     const auto near = [](int a, int b) { return std::abs(a - b) <= 4; };
     return near(arg.r, expected.r) && near(arg.g, expected.g) && near(arg.b, expected.b) && near(arg.a, expected.a);
+}
+
+/// Stands in for a canvas.
+struct Painter : Drawable {
+    void Draw(const View& view) override { paint(view.batcher); }
+
+    std::function<void(Batcher&)> paint;
+};
+
+inline std::vector<QuadVertex> Quad(const Rect& rect) {
+    std::vector<QuadVertex> quad;
+    AppendQuad(quad, rect, {0, 1}, {1, 0});
+    return quad;
 }
 
 /// A world on a screen of 200 x 200, whose "Camera" sees from -1 to 1 both ways.

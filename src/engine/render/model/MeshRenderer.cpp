@@ -162,15 +162,7 @@ std::vector<DrawState> MeshRenderer::StatesOf(const Surface& surface) {
         if (surface.skinMask) features |= Shader::SkinMask;
         for (const auto target : {DrawState::Target::Window, DrawState::Target::Picture}) {
             for (const bool levels : {false, true}) {
-                DrawState state{.family = Shader::Family::Mesh,
-                                .features = features,
-                                .blend = pass == Pass::Blended,
-                                .depthTest = true,
-                                .depthWrite = pass != Pass::Blended,
-                                .cull = surface.doubleSided && pass != Pass::Outline ? DrawState::Cull::None
-                                        : pass == Pass::Outline                      ? DrawState::Cull::Front
-                                                                                     : DrawState::Cull::Back,
-                                .target = target};
+                DrawState state = StateOf(pass, surface, features, target == DrawState::Target::Picture);
                 for (const auto& texture : {surface.texture, surface.blinkTexture}) {
                     if (!texture) continue;
                     state.slots[0] = SlotOf(*texture, levels);
@@ -264,16 +256,20 @@ void MeshRenderer::DrawPass(const View& view, Pass pass) {
     }
 }
 
+DrawState MeshRenderer::StateOf(Pass pass, const Surface& surface, uint32_t features, bool toPicture) {
+    return {.family = Shader::Family::Mesh,
+            .features = features,
+            .blend = pass == Pass::Blended,
+            .depthTest = true,
+            .depthWrite = pass != Pass::Blended,
+            .cull = surface.doubleSided && pass != Pass::Outline ? DrawState::Cull::None
+                    : pass == Pass::Outline                      ? DrawState::Cull::Front
+                                                                 : DrawState::Cull::Back,
+            .target = toPicture ? DrawState::Target::Picture : DrawState::Target::Window};
+}
+
 void MeshRenderer::NoteState(Pass pass, const Surface& surface, uint32_t features) const {
-    DrawState state{.family = Shader::Family::Mesh,
-                    .features = features,
-                    .blend = pass == Pass::Blended,
-                    .depthTest = true,
-                    .depthWrite = pass != Pass::Blended,
-                    .cull = surface.doubleSided && pass != Pass::Outline ? DrawState::Cull::None
-                            : pass == Pass::Outline                      ? DrawState::Cull::Front
-                                                                         : DrawState::Cull::Back,
-                    .target = Preparing::CurrentTarget()};
+    DrawState state = StateOf(pass, surface, features, Preparing::CurrentTarget() == DrawState::Target::Picture);
     const auto& texture = _tints.eyesClosed && surface.blinkTexture ? surface.blinkTexture : surface.texture;
     if (texture) state.slots[0] = SlotOf(*texture, texture->HasLevels());
     if (surface.skinMask) state.slots[1] = SlotOf(*surface.skinMask, surface.skinMask->HasLevels());

@@ -81,6 +81,8 @@ private:
 
     bool IsIn(Pass pass, const Surface& surface) const;
     void NoteState(Pass pass, const Surface& surface, uint32_t features) const;
+    /// What a pass over that surface hands the driver besides its textures, drawn into the window or a picture.
+    static DrawState StateOf(Pass pass, const Surface& surface, uint32_t features, bool toPicture);
     void DrawPass(const View& view, Pass pass);
     bool Continues(Pass pass, const Mesh::Section& section, const Mesh::Section& next) const;
     /// Draws `indexCount` indices from the section's first, with its look.
